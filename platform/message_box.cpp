@@ -1,0 +1,77 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace tessaro {
+namespace {
+
+MessageHandler& Handler()
+{
+    static MessageHandler handler;
+    return handler;
+}
+
+QMessageBox::Icon ToQt(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+bool AskUser(const Message& message)
+{
+    const bool yesNo = message.buttons == MessageButtons::YesNo;
+    const auto accept = yesNo ? QMessageBox::Yes : QMessageBox::Ok;
+    const auto refuse = yesNo ? QMessageBox::No : QMessageBox::Cancel;
+
+    QMessageBox box(ToQt(message.icon), message.caption, message.text, accept,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // texts quote names that come from files
+    if (message.buttons != MessageButtons::Ok)
+        box.addButton(refuse);
+    box.setDefaultButton(message.secondButtonIsDefault ? refuse : accept);
+    return box.exec() == accept;
+}
+
+} // namespace
+
+bool ShowMessage(const Message& message)
+{
+    return Handler() ? Handler()(message) : AskUser(message);
+}
+
+void ShowWarning(QStringView text, QStringView caption)
+{
+    ShowMessage({text.toString(), caption.toString(), MessageIcon::Warning});
+}
+
+void ShowError(QStringView text, QStringView caption)
+{
+    ShowMessage({text.toString(), caption.toString(), MessageIcon::Error});
+}
+
+bool AskYesNo(QStringView text, QStringView caption)
+{
+    return ShowMessage(
+        {text.toString(), caption.toString(), MessageIcon::Question, MessageButtons::YesNo});
+}
+
+MessageHandler SetMessageHandler(MessageHandler handler)
+{
+    return std::exchange(Handler(), std::move(handler));
+}
+
+} // namespace tessaro

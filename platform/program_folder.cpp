@@ -1,0 +1,31 @@
+#include "platform/program_folder.h"
+
+#include <QFileInfo>
+
+namespace tessaro {
+namespace {
+
+QString& ProgramDir()
+{
+    static QString folder = GetModulePath().section(u'/', 0, -2) + u'/';
+    return folder;
+}
+
+} // namespace
+
+QString GetModulePath()
+{
+    return QFileInfo(u"/proc/self/exe"_s).symLinkTarget();
+}
+
+QString GetProgramDir()
+{
+    return ProgramDir();
+}
+
+void SetProgramDir(const QString& folder)
+{
+    ProgramDir() = folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace tessaro

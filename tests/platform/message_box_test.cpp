@@ -1,0 +1,30 @@
+#include "platform/message_box.h"
+#include "tests/support/events.h"
+#include "tests/support/testing.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+
+namespace tessaro {
+namespace {
+
+TEST(MessageBox, TheRealBoxSpeaksChineseAndEnterTakesTheDefault)
+{
+    const MessageHandler previous = SetMessageHandler({});
+    for (const bool secondIsDefault : {false, true}) {
+        const Message question{"<b>继续？", "提示", MessageIcon::Question, MessageButtons::YesNo,
+                               secondIsDefault};
+        WithModalDialog([&] { EXPECT_EQ(ShowMessage(question), !secondIsDefault); },
+                        [](QDialog& dialog) {
+                            auto& box = dynamic_cast<QMessageBox&>(dialog);
+                            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+                            EXPECT_TRUE(box.button(QMessageBox::Yes)->text().startsWith("是"));
+                            QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+                        });
+    }
+    SetMessageHandler(previous);
+}
+
+} // namespace
+} // namespace tessaro
