@@ -34,3 +34,13 @@ function(tessaro_test name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${name})
 endfunction()
+
+# tessaro_benchmark(<name> SOURCES <file>... LINKS <target>...): build/bench/<name>, for ./run bench.
+function(tessaro_benchmark name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+    add_executable(${name}_bench ${arg_SOURCES})
+    target_link_libraries(${name}_bench PRIVATE bench_main ${arg_LINKS})
+    target_precompile_headers(${name}_bench REUSE_FROM test_support)
+    set_target_properties(${name}_bench PROPERTIES OUTPUT_NAME ${name})
+    add_dependencies(benchmarks ${name}_bench)
+endfunction()
