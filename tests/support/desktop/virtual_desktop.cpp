@@ -1,0 +1,145 @@
+#include "tests/support/desktop/virtual_desktop.h"
+
+#include "tests/support/events.h"
+#include "tests/support/testing.h"
+
+#include <QRegularExpression>
+
+namespace tessaro {
+namespace {
+
+const QString kLeftButton = "1";
+
+/// A POSIX pattern that matches the text and nothing else.
+QString ExactPattern(QString text)
+{
+    static const QRegularExpression special(R"([.\[\\(){*+?|^$])");
+    return '^' + text.replace(special, R"(\\0)") + '$';
+}
+
+} // namespace
+
+// The server picks a free display, and names it when it is ready. Without -noreset it would start
+// anew whenever its last client leaves, and refuse those that come meanwhile.
+VirtualDesktop::VirtualDesktop()
+    : m_server("Xvfb",
+               {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-dpi", "96", "-nolisten", "tcp",
+                "-noreset"},
+               {})
+    , m_display(':' + m_server.ReadLine())
+{
+    m_windowManager.emplace("openbox", QStringList{"--sm-disable", "--startup", "echo ready"},
+                            m_display);
+    for (QString line; (line = m_windowManager->ReadLine()) != "ready";) {
+        if (line.isEmpty())
+            qFatal("The window manager did not start");
+    }
+}
+
+std::unique_ptr<ChildProcess> VirtualDesktop::Start(const QString& program) const
+{
+    return std::make_unique<ChildProcess>(program, QStringList(), m_display);
+}
+
+DesktopWindow VirtualDesktop::FindWindow(const QString& title) const
+{
+    return {Xdotool({"search", "--onlyvisible", "--limit", "1", "--name", ExactPattern(title)})};
+}
+
+DesktopWindow VirtualDesktop::WaitForWindow(const QString& title) const
+{
+    DesktopWindow window;
+    EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(window = FindWindow(title)); }))
+        << "No window is titled " << title.toStdString();
+    return window;
+}
+
+DesktopWindow VirtualDesktop::WaitForActiveWindow(const QString& title) const
+{
+    DesktopWindow window;
+    EXPECT_TRUE(WaitUntil([&] {
+        window = FindWindow(title);
+        return window && Xdotool({"getwindowfocus"}) == window.id;
+    })) << "No active window is titled "
+        << title.toStdString();
+    return window;
+}
+
+void VirtualDesktop::WaitUntilGone(const QString& title) const
+{
+    EXPECT_TRUE(WaitUntil([&] { return !FindWindow(title); }))
+        << "A window is still titled " << title.toStdString();
+}
+
+Size VirtualDesktop::GetSize(const DesktopWindow& window) const
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(R"((\d+)x(\d+))").match(Xdotool({"getwindowgeometry", window.id}));
+    return {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+void VirtualDesktop::Resize(const DesktopWindow& window, Size size) const
+{
+    Xdotool({"windowmove", window.id, "0", "0", "windowsize", window.id,
+             QString::number(size.width), QString::number(size.height)});
+    EXPECT_TRUE(WaitUntil([&] { return GetSize(window) == size; }));
+}
+
+QImage VirtualDesktop::Capture(const DesktopWindow& window) const
+{
+    return QImage::fromData(
+        Run("import", {"-silent", "-window", window ? window.id : "root", "-depth", "8", "ppm:-"}));
+}
+
+void VirtualDesktop::MoveMouse(const DesktopWindow& window, Point point) const
+{
+    Xdotool(
+        {"mousemove", "--window", window.id, QString::number(point.x), QString::number(point.y)});
+}
+
+void VirtualDesktop::Press(const DesktopWindow& window, Point point) const
+{
+    MoveMouse(window, point);
+    Xdotool({"mousedown", kLeftButton});
+}
+
+void VirtualDesktop::Release() const
+{
+    Xdotool({"mouseup", kLeftButton});
+}
+
+void VirtualDesktop::Click(const DesktopWindow& window, Point point) const
+{
+    MoveMouse(window, point);
+    Xdotool({"mousedown", kLeftButton, "mouseup", kLeftButton});
+}
+
+void VirtualDesktop::DoubleClick(const DesktopWindow& window, Point point) const
+{
+    MoveMouse(window, point);
+    Xdotool({"click", "--repeat", "2", "--delay", "1", kLeftButton});
+}
+
+void VirtualDesktop::PressKeys(const QStringList& keys) const
+{
+    Xdotool(QStringList{"key"} + keys);
+}
+
+void VirtualDesktop::Type(const QString& text) const
+{
+    Xdotool({"type", "--", text});
+}
+
+QByteArray VirtualDesktop::Run(const QString& tool, const QStringList& arguments) const
+{
+    ChildProcess process(tool, arguments, m_display);
+    process.WaitForExit();
+    return process.TakeOutput();
+}
+
+QString VirtualDesktop::Xdotool(const QStringList& arguments) const
+{
+    return QString::fromUtf8(Run("xdotool", arguments)).trimmed();
+}
+
+} // namespace tessaro
