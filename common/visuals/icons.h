@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/visuals/canvas.h"
+
+namespace tessaro {
+
+/// Marks an element that is not valid, in the top right corner of its rectangle.
+void DrawInvalidIcon(CCanvas& canvas, const Rect& element);
+
+/// Stretches the padlock over a rectangle.
+void DrawLockIcon(CCanvas& canvas, const Rect& rect);
+
+} // namespace tessaro
