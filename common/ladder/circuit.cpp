@@ -1,0 +1,94 @@
+#include "common/ladder/circuit.h"
+
+#include "common/ladder/semi_packet_grid.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tessaro {
+namespace {
+
+using Branches = std::vector<LdBranch>;
+
+void TraceRow(const SemiPacketRow& row, Branches& branches)
+{
+    LdBranch branch;
+    bool open = true;
+    for (const LdSemiPacket& packet : row) {
+        if (packet.type == LdSemiPacket::Type::Switch) {
+            branch.switches.push_back(packet.element);
+        } else if (packet.type == LdSemiPacket::Type::Output) {
+            branch.output = packet.element;
+            branches.push_back(branch);
+            open = false; // a coil passes nothing on, not even to a junction at its right edge
+        } else if (packet.IsJunction()) {
+            branch.to = packet.chain;
+            if (open && packet.leftConnected)
+                branches.push_back(branch);
+            branch = LdBranch{packet.chain, {}};
+            open = true;
+        }
+    }
+}
+
+// Whether some branches lead from one point to a junction, without passing the avoided one.
+bool Feeds(const Branches& branches, int source, int target, std::optional<int> avoided = {})
+{
+    std::set<int> reached;
+    std::vector<int> pending{source};
+    while (!pending.empty()) {
+        const int point = pending.back();
+        pending.pop_back();
+        for (const LdBranch& branch : branches) {
+            if (branch.from == point && !branch.output && branch.to != avoided
+                && reached.insert(branch.to).second)
+                pending.push_back(branch.to);
+        }
+    }
+    return reached.contains(target);
+}
+
+// A branch passes power to the right only, but a bare wire conducts both ways. That matters where
+// its right end has a supply of its own, and there the two ends must be one junction.
+void JoinWiredJunctions(Branches& branches)
+{
+    const auto conductsBackwards = [&branches](const LdBranch& branch) {
+        return branch.switches.empty() && !branch.output
+            && (branch.from == branch.to
+                || Feeds(branches, LdBranch::kBusBar, branch.to, branch.from));
+    };
+    for (auto wire = std::ranges::find_if(branches, conductsBackwards); wire != branches.end();
+         wire = std::ranges::find_if(branches, conductsBackwards)) {
+        const int kept = wire->from;
+        const int joined = wire->to;
+        branches.erase(wire);
+        for (LdBranch& branch : branches) {
+            branch.from = branch.from == joined ? kept : branch.from;
+            branch.to = branch.to == joined ? kept : branch.to;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<LdCircuit> CompileLdCircuit(const LdStep& step)
+{
+    if (step.elements.empty())
+        return LdCircuit{};
+    const std::optional<SemiPacketGrid> grid = BuildSemiPacketGrid(step);
+    if (!grid || !CheckSemiPacketGrid(*grid))
+        return std::nullopt;
+
+    LdCircuit circuit{{}, grid->chainCount};
+    for (const SemiPacketRow& row : grid->rows)
+        TraceRow(row, circuit.branches);
+    JoinWiredJunctions(circuit.branches);
+
+    for (int junction = 0; junction < circuit.junctionCount; ++junction) {
+        if (Feeds(circuit.branches, junction, junction))
+            return std::nullopt;
+    }
+    return circuit;
+}
+
+} // namespace tessaro
