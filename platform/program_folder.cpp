@@ -23,6 +23,11 @@ QString GetProgramDir()
     return ProgramDir();
 }
 
+QString GetConfigIniPath()
+{
+    return GetProgramDir() + u"Config.ini"_s;
+}
+
 void SetProgramDir(const QString& folder)
 {
     ProgramDir() = folder.endsWith(u'/') ? folder : folder + u'/';

@@ -11,6 +11,9 @@ QString GetModulePath();
 /// `Config.ini` and the published project.
 QString GetProgramDir();
 
+/// The editor's settings file.
+QString GetConfigIniPath();
+
 /// Moves the program folder, so that a test or a benchmark works in one of its own.
 void SetProgramDir(const QString& folder);
 
