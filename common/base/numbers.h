@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,8 @@ constexpr bool IsHexDigit(QChar c)
 std::optional<std::int64_t> TakeNumber(QStringView& text);
 
 /// A number as our files are read: "12x" is 12, "x" is 0, and what does not fit keeps its low bits.
-template <std::integral Number = int>
-Number LeadingNumber(QStringView text)
+template <typename Number = int>
+requires std::integral<Number> || std::is_enum_v<Number> Number LeadingNumber(QStringView text)
 {
     return static_cast<Number>(TakeNumber(text).value_or(0));
 }

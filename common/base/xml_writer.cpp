@@ -3,8 +3,6 @@
 namespace tessaro {
 namespace {
 
-constexpr QStringView kLineEnd = u"\r\n";
-
 bool CanXmlHold(QStringView text, qsizetype index)
 {
     const QChar c = text[index];
@@ -34,33 +32,34 @@ QString EscapeXmlText(QStringView text)
 
 void WriteXmlDeclaration(QString& file)
 {
-    file.append(uR"(<?xml version="1.0" encoding="UTF-16"?>)"_s).append(kLineEnd);
+    file.append(uR"(<?xml version="1.0" encoding="UTF-16"?>)"_s).append(kXmlLineEnd);
 }
 
 QString FormatStartTag(QStringView tag)
 {
-    return FormatElementWithAttributes(tag, {}).append(kLineEnd);
+    return FormatElementWithAttributes(tag, {}).append(kXmlLineEnd);
 }
 
 QString FormatStartTagWithIntAttr(QStringView tag, QStringView attribute, int value)
 {
-    return FormatElementWithAttributes(tag, {{attribute, QString::number(value)}}).append(kLineEnd);
+    return FormatElementWithAttributes(tag, {{attribute, QString::number(value)}})
+        .append(kXmlLineEnd);
 }
 
 QString FormatEndTag(QStringView tag)
 {
-    return u"</%1>%2"_s.arg(EscapeXmlText(tag), kLineEnd);
+    return u"</%1>%2"_s.arg(EscapeXmlText(tag), kXmlLineEnd);
 }
 
 QString FormatSectionEndTag(QStringView tag)
 {
-    return FormatEndTag(tag).append(kLineEnd);
+    return FormatEndTag(tag).append(kXmlLineEnd);
 }
 
 QString FormatEmptyElement(QStringView tag, QStringView attribute, QStringView value)
 {
     return uR"(<%1 %2="%3" />%4)"_s.arg(EscapeXmlText(tag), EscapeXmlText(attribute),
-                                        EscapeXmlText(value), kLineEnd);
+                                        EscapeXmlText(value), kXmlLineEnd);
 }
 
 QString FormatTextElement(QStringView tag, QStringView text)

@@ -11,6 +11,8 @@
 
 namespace tessaro {
 
+inline constexpr QStringView kXmlLineEnd = u"\r\n";
+
 /// Replaces the five markup characters by their entities, and leaves out any character that XML
 /// cannot hold, since a single one would make the whole file unreadable.
 QString EscapeXmlText(QStringView text);

@@ -30,7 +30,7 @@ struct DisplayFlags {
 /// its observers at start-up; a hook that a program has no use for stays empty. Used on the
 /// user-interface thread only.
 struct AppEnvironment {
-    /// Owns the open project, from before its file is read until after it has closed.
+    /// Owns the open project, from before its observers hear of it until after it has closed.
     std::unique_ptr<CProject> sessionProject;
 
     // Kept by TrackCurrentProject and TrackShownPage: set while the object is complete and open.

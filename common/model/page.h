@@ -28,6 +28,12 @@ public:
     /// Takes the script that was read from the page file, once the page's observers have run.
     virtual void SetScript(LdPage& script) = 0;
 
+    void ApplyBackColor(CCanvas& canvas) const;
+    void OnSize(CCanvas& canvas, Size size) const;
+
+    /// Redraws the elements in a rectangle, on the page's colour.
+    void OnPaint(CCanvas& canvas, const Rect& clip) const;
+
     virtual void OnLButtonDown(CCanvas&, Point, Qt::KeyboardModifiers) {}
     virtual void OnMouseMove(CCanvas&, Point) {}
     virtual void OnLButtonUp(CCanvas&, Point) {}

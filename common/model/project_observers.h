@@ -14,6 +14,10 @@ void TrackShownPage(CProject& project, IPage* page, ProjectEvent event);
 void DropUnknownBackgroundDataBlocks(CProject& project, ProjectEvent event);
 void PurgeOrphanDataSetEntries(CProject& project, IPage* page, ProjectEvent event);
 
+// On opening: turn to the project's pictures, and bring the page's elements in line with it all.
+void FollowProjectPictureDir(CProject& project, ProjectEvent event);
+void RefreshPageElements(CProject& project, IPage* page, ProjectEvent event);
+
 // On closing: empty the stores. The logged-in user and the length of the alarm history stay.
 void ResetLoginOnClose(CProject& project, ProjectEvent event);
 void ClearChannelInfosOnClose(CProject& project, ProjectEvent event);
