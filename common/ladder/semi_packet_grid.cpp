@@ -53,8 +53,6 @@ public:
             AddVerticalLine();
             return true;
         }
-        if (m_state == State::Gap)
-            return false;
 
         if (!element.IsLine())
             AddConnected({element.IsOutput() ? Type::Output : Type::Switch, m_column, &element});
@@ -68,7 +66,7 @@ public:
 
 private:
     /// What the walk has just passed.
-    enum class State { BusBar, Series, Gap, Junction, Output };
+    enum class State { BusBar, Series, Junction, Output };
 
     bool StartRow(int row)
     {
@@ -77,9 +75,8 @@ private:
         m_row = row;
         m_column = 0;
         m_state = State::BusBar;
-        m_connected = true;
         m_rowLeadsDown = false;
-        AddSemiPacket(Row(), {.type = Type::BusBar, .leftConnected = true});
+        AddSemiPacket(Row(), {Type::BusBar});
         return true;
     }
 
@@ -89,15 +86,12 @@ private:
             return false;
         if (column == m_column)
             return m_state != State::Output;
-        if (m_state == State::Series)
-            return false;
 
-        // A row need not begin at the bus bar.
-        if (m_state != State::BusBar)
-            m_state = State::Gap;
+        // A gap must not cut off a wire, and only a line from above brings power beyond it.
+        if (m_state == State::Series || FindLowerEnd(Row(), column) == Row().end())
+            return false;
         m_column = column;
-        m_connected = false;
-        LinkJunction();
+        m_state = State::Junction;
         return true;
     }
 
@@ -122,10 +116,9 @@ private:
 
     void AddConnected(const LdSemiPacket& packet) { Connect(AddSemiPacket(Row(), packet)); }
 
-    void Connect(SemiPacketRow::iterator packet)
+    static void Connect(SemiPacketRow::iterator packet)
     {
-        packet->leftConnected = std::prev(packet)->rightConnected = m_connected;
-        m_connected = true;
+        packet->leftConnected = std::prev(packet)->rightConnected = true;
     }
 
     SemiPacketRow& Row() { return m_grid.rows[*m_row]; }
@@ -134,15 +127,12 @@ private:
     std::optional<int> m_row;
     int m_column = 0; ///< just right of the last element
     State m_state = State::BusBar;
-    bool m_connected = false; ///< whether a wire leads back from here to the last packet
     bool m_rowLeadsDown = false;
 };
 
-// The lower end that an upper end is wired to, if any.
+// The lower end that an upper end is wired to, if any. A gap can lie only on its right.
 LdSemiPacket* FindContinuedLine(SemiPacketRow& row, SemiPacketRow::iterator upperEnd)
 {
-    if (!upperEnd->leftConnected)
-        return nullptr;
     if (const auto before = std::prev(upperEnd); before->type == Type::LowerEnd)
         return &*before;
     const auto after = std::next(upperEnd);
@@ -182,10 +172,10 @@ bool CheckPacket(const SemiPacketGrid& grid, const SemiPacketRow& row, std::size
     const LdSemiPacket& packet = row[index];
     if (packet.IsJunction() && packet.leftConnected && row[index - 1].type == Type::BusBar)
         return false;
-    if (packet.type != Type::LowerEnd) {
-        const bool isBox = packet.element && packet.element->GetType() == LdElementType::Function;
-        return packet.leftConnected && !(isBox && packet.rightConnected);
-    }
+    if (packet.element && packet.element->GetType() == LdElementType::Function)
+        return !packet.rightConnected;
+    if (packet.type != Type::LowerEnd)
+        return true;
 
     if (packet.rightConnected && index + 1 < row.size() && row[index + 1].type == Type::LowerEnd)
         return false;
