@@ -31,8 +31,10 @@ void Form::AddRow(QStringView label, std::initializer_list<QWidget*> widgets)
 
     auto* row = new QHBoxLayout;
     row->setSpacing(kFieldGap);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget, qobject_cast<QPushButton*>(widget) ? 0 : 1);
+    for (QWidget* widget : widgets) {
+        const bool isField = !qobject_cast<QPushButton*>(widget) && !qobject_cast<QLabel*>(widget);
+        row->addWidget(widget, isField ? 1 : 0);
+    }
     m_layout->addRow(caption, row);
 }
 

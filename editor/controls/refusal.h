@@ -30,18 +30,25 @@ bool Require(QComboBox* field, QStringView whenEmpty);
 /// message that names them.
 std::optional<std::int64_t> ReadNumber(QLineEdit* field, std::int64_t least, std::int64_t most);
 
-/// A required number, stored only when it lies within the limits: by default those of its type.
+/// The same, stored only when it lies within the limits: by default those of its type.
+template <std::integral Number>
+bool StoreNumber(QLineEdit* field, Number& target,
+                 std::type_identity_t<Number> least = std::numeric_limits<Number>::min(),
+                 std::type_identity_t<Number> most = std::numeric_limits<Number>::max())
+{
+    const std::optional<std::int64_t> number = ReadNumber(field, least, most);
+    if (number)
+        target = static_cast<Number>(*number);
+    return number.has_value();
+}
+
+/// A number that is required and then stored.
 template <std::integral Number>
 bool Require(QLineEdit* field, QStringView whenEmpty, Number& target,
              std::type_identity_t<Number> least = std::numeric_limits<Number>::min(),
              std::type_identity_t<Number> most = std::numeric_limits<Number>::max())
 {
-    if (!Require(field, whenEmpty))
-        return false;
-    const std::optional<std::int64_t> number = ReadNumber(field, least, most);
-    if (number)
-        target = static_cast<Number>(*number);
-    return number.has_value();
+    return Require(field, whenEmpty) && StoreNumber(field, target, least, most);
 }
 
 } // namespace tessaro::editor

@@ -35,6 +35,12 @@ ReportList::ReportList(std::initializer_list<Column> columns, int visibleRows)
     horizontalHeader()->setSectionResizeMode(columnCount() - 1, QHeaderView::Stretch);
 }
 
+ReportList::ReportList(QStringView name, std::initializer_list<Column> columns, int visibleRows)
+    : ReportList(columns, visibleRows)
+{
+    setObjectName(name.toString());
+}
+
 void ReportList::SetRows(const std::vector<QStringList>& rows)
 {
     const QScopedValueRollback quiet(m_quiet, true);

@@ -21,6 +21,9 @@ public:
     /// It asks for room for all its columns and for so many rows.
     ReportList(std::initializer_list<Column> columns, int visibleRows);
 
+    /// The same with an object name, for a list that no label names.
+    ReportList(QStringView name, std::initializer_list<Column> columns, int visibleRows);
+
     /// Replaces all rows, and leaves none selected. A short row ends in empty cells.
     void SetRows(const std::vector<QStringList>& rows);
 
