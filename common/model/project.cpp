@@ -65,7 +65,7 @@ bool CProject::RenamePage(QString oldName, const QString& newName)
 QString CProject::NewPageName() const
 {
     if (m_pageNames.isEmpty())
-        return u"首页"_s;
+        return kFirstPageName.toString();
     for (int number = 1;; ++number) {
         if (QString candidate = u"页面_%1"_s.arg(number); !m_pageNames.contains(candidate))
             return candidate;

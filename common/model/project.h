@@ -8,6 +8,7 @@
 namespace tessaro {
 
 inline constexpr QStringView kProjectFileExtension = u"tpx";
+inline constexpr QStringView kFirstPageName = u"首页";
 
 /// A project: its list of pages, of which one at a time is open, and the background data set. Its
 /// channels, users and alarms are in their stores. The editor and Runner each derive their own.
