@@ -25,7 +25,7 @@ public:
     ~Communication();
 
     /// Opens the channels and their terminals. One that cannot be opened is reported in a message
-    /// box and left out for good. The records are not needed afterwards.
+    /// box and left out for good. The records are not needed afterwards. Close earlier ones first.
     void BuildRuntimeChannels(const ChannelInfoManager& channels);
 
     /// Gives each channel its thread. Nothing is sent before this.

@@ -1,0 +1,120 @@
+#include "runner/comm/terminals/channel.h"
+
+#include "common/base/adapters.h"
+#include "runner/comm/protocols/protocol_factory.h"
+
+#include <condition_variable>
+
+namespace tessaro::runner {
+namespace {
+
+constexpr std::chrono::milliseconds kTurn{30};
+
+// FINS numbers a node by the last part of its address.
+std::uint8_t LocalNode(const Ethernet_Adapter& adapter)
+{
+    const QString ip = adapter.ip.isEmpty() ? ListAdapterAddresses().value(0) : adapter.ip;
+    return static_cast<std::uint8_t>(ip.section(u'.', -1).toInt());
+}
+
+// Each terminal has a socket of its own.
+class RnChannelEthernet : public RnChannel {
+public:
+    RnChannelEthernet(const ChannelInfoEthernet& info, CompletionPort& port)
+        : RnChannel(info.id)
+        , m_port(port)
+        , m_adapter(info.adapter)
+        , m_localNode(LocalNode(info.adapter))
+    {
+    }
+
+    bool OpenNode(const NodeInfo& info) override
+    {
+        const auto* node = dynamic_cast<const NodeInfoEthernet*>(&info);
+        std::shared_ptr<AsyIODevice> device = node ? m_port.OpenSocket(m_adapter, *node) : nullptr;
+        if (!device)
+            return false;
+        m_terminals.push_back(
+            std::make_unique<RnTerm>(info, CreateEthernetProtocol(info.type, m_localNode),
+                                     std::move(device), HearsReplies::Yes));
+        return true;
+    }
+
+private:
+    CompletionPort& m_port;
+    Ethernet_Adapter m_adapter;
+    std::uint8_t m_localNode;
+};
+
+// The terminals share the port, which serves only the first of them in full.
+class RnChannelSerialPort : public RnChannel {
+public:
+    RnChannelSerialPort(int id, std::shared_ptr<AsyIODevice> device)
+        : RnChannel(id)
+        , m_device(std::move(device))
+    {
+    }
+
+    bool OpenNode(const NodeInfo& info) override
+    {
+        m_terminals.push_back(std::make_unique<RnTerm>(
+            info, CreateSerialProtocol(info.type), m_device, HearsReplies{m_terminals.empty()}));
+        return true;
+    }
+
+private:
+    std::shared_ptr<AsyIODevice> m_device;
+};
+
+} // namespace
+
+std::unique_ptr<RnChannel> RnChannel::Open(const ChannelInfo& info, CompletionPort& port)
+{
+    if (const auto* ethernet = dynamic_cast<const ChannelInfoEthernet*>(&info))
+        return std::make_unique<RnChannelEthernet>(*ethernet, port);
+    if (const auto* serial = dynamic_cast<const ChannelInfoSerialPort*>(&info)) {
+        if (std::shared_ptr<AsyIODevice> device = port.OpenSerialPort(serial->adapter))
+            return std::make_unique<RnChannelSerialPort>(info.id, std::move(device));
+    }
+    return nullptr;
+}
+
+RnChannel::RnChannel(int id)
+    : m_id(id)
+{
+}
+
+void RnChannel::Tick(std::chrono::milliseconds elapsed)
+{
+    for (const auto& terminal : m_terminals)
+        terminal->Tick(elapsed);
+}
+
+void RnChannel::StartThread()
+{
+    m_thread = std::jthread([this](const std::stop_token& stop) { ChannelThreadProc(stop); });
+}
+
+void RnChannel::StopThread()
+{
+    m_thread = {};
+}
+
+void RnChannel::ChannelThreadProc(const std::stop_token& stop)
+{
+    using Clock = std::chrono::steady_clock;
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any stopped;
+
+    // What is left of a millisecond counts towards the next turn, so the turns do not drift.
+    Clock::time_point counted = Clock::now();
+    while (
+        !stopped.wait_until(lock, stop, counted + kTurn, [&] { return stop.stop_requested(); })) {
+        const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(Clock::now() - counted);
+        counted += elapsed;
+        Tick(elapsed);
+    }
+}
+
+} // namespace tessaro::runner

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runner/comm/devices/completion_port.h"
+#include "runner/comm/terminals/terminal.h"
+
+#include <thread>
+
+namespace tessaro::runner {
+
+/// The terminals of one channel, and the thread that gives each of them a turn every 30 ms.
+class RnChannel {
+public:
+    /// Null for a serial port that cannot be opened, and for an unknown kind.
+    static std::unique_ptr<RnChannel> Open(const ChannelInfo& info, CompletionPort& port);
+
+    virtual ~RnChannel() = default;
+
+    /// Adds a terminal of the channel's record, before the thread starts.
+    virtual bool OpenNode(const NodeInfo& info) = 0;
+
+    int GetId() const { return m_id; }
+    const std::vector<std::unique_ptr<RnTerm>>& GetTerminals() const { return m_terminals; }
+
+    void Tick(std::chrono::milliseconds elapsed);
+    void StartThread();
+    void StopThread();
+
+protected:
+    explicit RnChannel(int id);
+
+    std::vector<std::unique_ptr<RnTerm>> m_terminals;
+
+private:
+    void ChannelThreadProc(const std::stop_token& stop);
+
+    int m_id;
+    std::jthread m_thread;
+};
+
+} // namespace tessaro::runner

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runner/comm/terminals/channel.h"
+
+namespace tessaro::runner {
+
+/// The open channels with all their threads. The list does not change while these run.
+class RnChannelManager {
+public:
+    ~RnChannelManager();
+
+    /// Reports in a message box each channel and terminal that it cannot open.
+    void BuildRuntimeChannels(const ChannelInfoManager& channels);
+
+    const std::vector<std::unique_ptr<RnChannel>>& GetChannels() const { return m_channels; }
+    RnTerm* FindTerminal(int channelId, int terminalId) const;
+
+private:
+    std::optional<CompletionPort> m_port; // made for the first channel
+    std::vector<std::unique_ptr<RnChannel>> m_channels;
+};
+
+} // namespace tessaro::runner

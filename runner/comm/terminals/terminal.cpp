@@ -1,0 +1,243 @@
+#include "runner/comm/terminals/terminal.h"
+
+#include <algorithm>
+
+namespace tessaro::runner {
+namespace {
+
+using std::chrono::milliseconds;
+using Result = TermCommStats::Result;
+
+constexpr milliseconds kReplyTimeout{2000};
+constexpr milliseconds kReconnectPeriod{10000};
+constexpr int kMostSends = 3;
+
+} // namespace
+
+RnTerm::RnTerm(const NodeInfo& info, std::unique_ptr<Protocol> protocol,
+               std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies)
+    : m_id(info.id)
+    , m_station(info.station)
+    , m_protocol(std::move(protocol))
+    , m_device(std::move(device))
+    , m_hearsReplies(hearsReplies)
+{
+    if (hearsReplies == HearsReplies::Yes)
+        m_device->SetListener([this] { TerminalReceive(); });
+}
+
+TerminalStatus RnTerm::GetStatus() const
+{
+    const std::lock_guard lock(m_mutex);
+    TerminalStatus status = m_stats.GetStatus();
+    status.terminal = m_id;
+    return status;
+}
+
+TaskMonitorData* RnTerm::AddMonitorTask(const DataBlock& range)
+{
+    if (!m_protocol)
+        return nullptr;
+    const std::lock_guard lock(m_mutex);
+    const TaskTarget whole{m_station, range.area, range.start, range.count};
+    std::vector<TaskTarget> parts = m_protocol->SplitRead(whole);
+    if (parts.empty())
+        return nullptr;
+    m_monitorTasks.push_back(std::make_unique<TaskMonitorData>(
+        std::move(parts), m_protocol->NewBlock(whole), milliseconds(range.elapse)));
+    return m_monitorTasks.back().get();
+}
+
+// A request that is out stays outstanding, so that its reply is not left for the next one.
+void RnTerm::RemoveMonitorTask(const TaskMonitorData& task)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_exchange && m_exchange->reader == &task)
+        m_exchange->reader = nullptr;
+    std::erase_if(m_monitorTasks, [&](const auto& owned) { return owned.get() == &task; });
+}
+
+void RnTerm::MakeDue(TaskMonitorData& task)
+{
+    const std::lock_guard lock(m_mutex);
+    task.MakeDue();
+}
+
+void RnTerm::AddWriteTask(const PlcAddress& address, const DataValue& value)
+{
+    const std::lock_guard lock(m_mutex);
+    const TaskTarget target{m_station, address.area, address.address, WriteCount(value),
+                            address.bit};
+    if (m_protocol && m_protocol->CanWrite(target, value))
+        m_waitingWrites.Add({target, value});
+}
+
+void RnTerm::Tick(milliseconds elapsed)
+{
+    const std::lock_guard lock(m_mutex);
+    m_owed.Elapse(elapsed);
+    for (const auto& task : m_monitorTasks)
+        task->Elapse(elapsed);
+
+    if (m_reconnect) {
+        TickReconnect(elapsed);
+        return;
+    }
+    if (m_exchange && (m_exchange->busy += elapsed) >= kReplyTimeout)
+        TerminalTimeout();
+    if (!m_exchange && !m_reconnect && !m_owed.IsSettling())
+        StartNextExchange();
+}
+
+void RnTerm::TickReconnect(milliseconds elapsed)
+{
+    std::future<bool>& attempt = m_reconnect->attempt;
+    if (!attempt.valid() && (m_reconnect->elapsed += elapsed) >= kReconnectPeriod) {
+        m_reconnect->elapsed = {};
+        attempt = m_device->Reopen();
+    }
+    if (attempt.valid() && attempt.wait_for(milliseconds(0)) == std::future_status::ready
+        && attempt.get()) {
+        m_reconnect.reset();
+        m_stats.ResetUnanswered();
+    }
+}
+
+void RnTerm::TerminalTimeout()
+{
+    if (m_exchange->reader)
+        m_exchange->reader->OnTimeout();
+    m_exchange.reset();
+    m_stats.RecordResult(Result::Timeout);
+    if (m_stats.GetStatus().HasFailed())
+        m_reconnect = TaskReconnect{};
+}
+
+// An overdue read goes before a write, but never two in a row: neither kind can starve the other.
+void RnTerm::StartNextExchange()
+{
+    if (!HasWriteTask()) {
+        if (TaskMonitorData* due = NextMonitorTask(&TaskMonitorData::IsDue))
+            StartRead(*due);
+        return;
+    }
+    if (auto* overdue = m_lastWasRead ? nullptr : NextMonitorTask(&TaskMonitorData::IsOverdue))
+        StartRead(*overdue);
+    else
+        StartWrite();
+}
+
+bool RnTerm::HasWriteTask()
+{
+    if (!m_write || m_write->sends == kMostSends)
+        m_write = m_waitingWrites.TakeOldest();
+    return m_write.has_value();
+}
+
+TaskMonitorData* RnTerm::NextMonitorTask(bool (TaskMonitorData::*isReady)() const)
+{
+    for (std::size_t i = 0; i < m_monitorTasks.size(); ++i) {
+        const std::size_t index = (m_nextMonitorTask + i) % m_monitorTasks.size();
+        if (std::invoke(isReady, m_monitorTasks[index])) {
+            m_nextMonitorTask = index + 1;
+            return m_monitorTasks[index].get();
+        }
+    }
+    return nullptr;
+}
+
+void RnTerm::StartRead(TaskMonitorData& task)
+{
+    const TaskTarget& target = task.StartRequest();
+    m_owed.OnRequest(target, m_protocol->DataSize(target));
+    Send(m_protocol->BuildRead(target), {.target = target, .reader = &task});
+}
+
+void RnTerm::StartWrite()
+{
+    ++m_write->sends;
+    m_owed.OnRequest(m_write->target, 0);
+    Send(m_protocol->BuildWrite(m_write->target, m_write->value),
+         {.target = m_write->target, .isWrite = true});
+}
+
+void RnTerm::Send(const QByteArray& frame, Exchange exchange)
+{
+    if (m_hearsReplies == HearsReplies::Yes)
+        m_device->FlushDeviceInput();
+
+    // The values that answer a deaf terminal's read could only end up in the listener's blocks.
+    if (m_hearsReplies == HearsReplies::Yes || exchange.isWrite)
+        m_device->Write(frame);
+
+    m_stats.RecordRequest();
+    m_errorCounted = false;
+    m_lastWasRead = !exchange.isWrite;
+    m_exchange = std::move(exchange);
+}
+
+void RnTerm::TerminalReceive()
+{
+    const std::lock_guard lock(m_mutex);
+    const QByteArray bytes = m_device->Read();
+    if (bytes.isEmpty() || m_reconnect)
+        return;
+    if (!m_exchange) {
+        // One error, in however many pieces the unwanted bytes come.
+        if (!std::exchange(m_errorCounted, true))
+            m_stats.RecordResult(Result::ProtocolError);
+        return;
+    }
+
+    QByteArray& received = m_exchange->received;
+    if (received.size() + bytes.size() >= kReceiveCapacity)
+        received.clear();
+    received += bytes;
+
+    const Reply reply = m_exchange->isWrite
+        ? Reply{m_protocol->ParseWrite(received, m_exchange->target)}
+        : m_protocol->ParseRead(received, m_exchange->target);
+    if (reply.verdict != Verdict::Incomplete)
+        Finish(reply);
+}
+
+void RnTerm::Finish(const Reply& reply)
+{
+    const bool ok = Believe(reply.verdict);
+    if (ok && m_exchange->isWrite)
+        m_write.reset();
+
+    if (TaskMonitorData* reader = m_exchange->reader; reader && ok) {
+        reader->OnData(reply.data);
+    } else if (reader) {
+        reader->OnError();
+        if (reply.verdict == Verdict::Complete) {
+            // Ask again first, or a range that never answers would spoil this one's every turn.
+            reader->MakeDue();
+            --m_nextMonitorTask;
+        }
+    }
+
+    m_stats.RecordResult(ok ? Result::Ok : Result::ProtocolError);
+    m_errorCounted = !ok;
+    m_exchange.reset();
+}
+
+bool RnTerm::Believe(Verdict verdict)
+{
+    if (verdict == Verdict::Garbled) {
+        m_owed.OnGarbled();
+        return false;
+    }
+    if (m_protocol->NumbersItsRequests()) {
+        m_owed.Clear();
+        return verdict == Verdict::Complete;
+    }
+    if (verdict == Verdict::Refused) {
+        m_owed.OnRefused();
+        return false;
+    }
+    return m_owed.OnComplete();
+}
+
+} // namespace tessaro::runner
