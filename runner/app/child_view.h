@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/visuals/canvas_widget.h"
+
+namespace tessaro::runner {
+
+/// Shows the open page and hands it the left mouse button.
+class CChildView : public CanvasWidget {
+public:
+    CChildView();
+
+    /// Draws every element, and so has each fetch its value.
+    void RedrawView();
+
+private:
+    void OnPaint(const Rect& rect) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    void LoseMouse();
+
+    bool m_isHeld = false; ///< the page has dealt with a press and waits for its end
+};
+
+} // namespace tessaro::runner

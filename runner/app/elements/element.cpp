@@ -1,0 +1,58 @@
+#include "runner/app/elements/element.h"
+
+#include "common/model/elements/validation.h"
+#include "common/visuals/icons.h"
+#include "common/visuals/redraw.h"
+#include "platform/message_box.h"
+
+namespace tessaro::runner {
+
+PRElement::PRElement(const ElementServices& services)
+    : m_services(services)
+{
+}
+
+Rect PRElement::GetRect() const
+{
+    return static_cast<const ElementInfo&>(PControl::GetInfo()).GetVisual().GetRect();
+}
+
+void PRElement::Refresh()
+{
+    // A scale shows nothing of the plant, so what the editor finds wrong with one does no harm.
+    m_valid = GetInfo().GetType() == ElementTypeCode::Scale
+        || ValidateRecord(GetInfo()) == ValidationCode::Valid;
+}
+
+void PRElement::Draw(CCanvas& canvas)
+{
+    if (!IsShown())
+        return;
+    if (m_valid)
+        Update();
+    GetInfo().GetVisual().Draw(canvas);
+    if (!m_valid)
+        DrawInvalidIcon(canvas, GetRect());
+}
+
+bool PRElement::MayOperate(int level, bool readOnly) const
+{
+    if (!m_valid)
+        return false;
+    if (readOnly) {
+        ShowWarning(u"此控件设置为只读属性，不能编辑。");
+        return false;
+    }
+    if (m_services.users.currentUser.level > level) {
+        ShowWarning(u"用户权限不足，不能进行此操作，请重新登录。");
+        return false;
+    }
+    return true;
+}
+
+void PRElement::Redraw(CCanvas& canvas) const
+{
+    RedrawElement(canvas, GetControlManager(), *this);
+}
+
+} // namespace tessaro::runner

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/model/project.h"
+#include "runner/app/ladder/run_script.h"
+
+namespace tessaro::runner {
+
+/// The project that runs, with its compiled background script.
+class RProject final : public CProject {
+public:
+    RProject(QString path, Communication& communication);
+
+    void SetBackgroundScript(LdPage& script) override;
+    void ScanScript() { m_script.Scan(); }
+
+    /// Closes the shown page and shows another. A failure leaves no page shown.
+    bool OpenRuntimePage(const QString& pageName);
+
+    /// As a button does it: a failure is reported, and the page that was shown is opened again.
+    void GoToPage(const QString& pageName);
+
+private:
+    Communication& m_communication;
+    LdRunScript m_script;
+};
+
+/// Null while no project is open.
+RProject* GetRuntimeProject();
+
+/// Opens the published project and its start page. After a failure, which is reported, neither is
+/// open. The run-time hooks must be installed.
+bool StartupProject();
+
+/// Stops the communication and closes the project, if one is open.
+void CloseRuntimeProject();
+
+} // namespace tessaro::runner
