@@ -1,0 +1,197 @@
+#include "tests/runner/comm/rig.h"
+#include "tests/support/peers/modbus_server.h"
+
+namespace tessaro::runner {
+namespace {
+
+using testing::ElementsAre;
+
+// Modbus RTU, whose replies do not name their requests.
+class Terminal : public testing::Test {
+protected:
+    // "read 10" or "write 10", with the address as it is on the wire.
+    static QString Describe(const PeerRequest& request)
+    {
+        const QString verb = request.bytes[1] == 1 || request.bytes[1] == 3 ? "read" : "write";
+        return verb + ' ' + QString::number(request.bytes.sliced(2, 2).toHex().toInt(nullptr, 16));
+    }
+
+    QStringList Exchanges(int count, std::chrono::milliseconds elapsed = 30ms)
+    {
+        QStringList requests;
+        while (requests.size() < count)
+            requests << Describe(m_rig.Exchange(elapsed));
+        return requests;
+    }
+
+    ModbusServer m_plc{Wire::Serial, 1000};
+    Rig m_rig{m_plc, PlcType::Modbus};
+};
+
+TEST_F(Terminal, ReadsAtOnceAndThenWithThePeriodHoweverLongTheReplyTook)
+{
+    m_rig.Monitor("R[40001~40002]", 1s);
+    m_plc.HoldReplies(true);
+    const PeerRequest request = m_rig.Request();
+    EXPECT_TRUE(m_rig.IsQuietFor(400ms));
+    m_plc.Send(request.reply);
+    m_rig.AwaitVerdict();
+    EXPECT_TRUE(m_rig.IsQuietFor(599ms));
+    m_rig.Request(1ms);
+}
+
+TEST_F(Terminal, WritesGoFirstAndDueReadsTakeTurns)
+{
+    m_rig.Monitor("R[40001~40001]", 1s);
+    m_rig.Monitor("R[40011~40011]", 1s);
+    m_rig.Monitor("R[40021~40021]", 1s);
+    m_rig.Write("R40031", DataValue::Word(1));
+    m_rig.Write("C5", DataValue::Bit(true));
+    EXPECT_THAT(Exchanges(2), ElementsAre("write 30", "write 4"));
+    EXPECT_THAT(Exchanges(4, 1s), ElementsAre("read 0", "read 10", "read 20", "read 0"));
+}
+
+TEST_F(Terminal, OnlyThePagesRangeIsReadBackAndEachScopeSeesItsOwn)
+{
+    m_rig.Monitor("R[40001~40010]", 60s, MonitorScope::Background);
+    m_rig.Monitor("R[40006~40020]", 60s, MonitorScope::Page);
+    EXPECT_FALSE(m_rig.Variable("R40001"));
+    EXPECT_FALSE(m_rig.Variable("R40011", BitAccess::No, MonitorScope::Background));
+    Exchanges(2);
+
+    m_rig.Write("R40007", DataValue::Word(7));
+    EXPECT_THAT(Exchanges(2), ElementsAre("write 6", "read 5"));
+    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
+    const auto variable = m_rig.Variable("R40007");
+    EXPECT_EQ(m_rig.Variable("R40007", BitAccess::No, MonitorScope::Background)->Read16(), 0);
+
+    m_rig.comm.RemoveMonitorTasks(MonitorScope::Page);
+    EXPECT_EQ(variable->Read16(), 7);
+    EXPECT_FALSE(m_rig.Variable("R40007"));
+    EXPECT_THAT(Exchanges(2, 60s), ElementsAre("read 0", "read 0"));
+}
+
+TEST_F(Terminal, TheReplyToARemovedTaskReachesNoOther)
+{
+    m_plc.Set(kRegisters, 0, 5);
+    m_rig.Monitor("R[40001~40001]");
+    m_plc.HoldReplies(true);
+    const PeerRequest request = m_rig.Request();
+
+    m_rig.comm.RemoveMonitorTasks(MonitorScope::Page);
+    m_rig.Monitor("R[40002~40002]");
+    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
+    m_plc.Send(request.reply);
+    m_rig.AwaitVerdict();
+    EXPECT_FALSE(m_rig.Variable("R40002")->TakeChanged());
+    EXPECT_EQ(Describe(m_rig.Request()), "read 1");
+}
+
+TEST_F(Terminal, ALongBlockTakesTwoRequestsAndIsStoredWhole)
+{
+    for (int i = 0; i < 200; ++i)
+        m_plc.Set(kRegisters, i, 500 + i);
+    m_rig.Monitor("R[40001~40200]");
+    m_rig.Exchange();
+    EXPECT_FALSE(m_rig.Variable("R40001")->TakeChanged());
+    m_rig.Exchange();
+    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(m_rig.Variable('R' + QString::number(40001 + i))->Read16(), 500 + i);
+}
+
+TEST_F(Terminal, AWriteIsSentThreeTimesAtMost)
+{
+    m_rig.Write("R41001", DataValue::Word(1)); // refused by the PLC
+    m_rig.Write("R50000", DataValue::Word(1)); // no such address
+    m_rig.Write("R40001", DataValue::Word(1));
+    EXPECT_THAT(Exchanges(3), testing::Each("write 1000"));
+
+    m_plc.HoldReplies(true);
+    for (int send = 0; send < 3; ++send) {
+        EXPECT_EQ(Describe(m_rig.Request(1ms)), "write 0");
+        EXPECT_TRUE(m_rig.IsQuietFor(1999ms));
+    }
+    m_rig.comm.TickChannels(1ms);
+    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 0, 3, 3, 3}));
+}
+
+TEST_F(Terminal, CoilsThatWriteOnEveryScanDoNotStarveThePolling)
+{
+    m_rig.Monitor("C[1~8]", 300ms);
+    m_rig.Monitor("R[40001~40001]", 300ms);
+    QStringList requests;
+    for (int scan = 0; scan < 20; ++scan) {
+        for (int coil = 1; coil <= 8; ++coil)
+            m_rig.Write('C' + QString::number(coil), DataValue::Bit(scan == 19));
+        requests += Exchanges(3);
+    }
+    EXPECT_GE(requests.count("read 0"), 6);
+
+    // No backlog has built up: the last values are at most two writes away for each coil.
+    for (int turn = 0; turn < 2 * 8 + 2; ++turn) {
+        m_rig.comm.TickChannels(0ms);
+        m_rig.AwaitVerdict();
+    }
+    for (int coil = 0; coil < 8; ++coil)
+        EXPECT_EQ(m_plc.Get(kCoils, coil), 1);
+}
+
+TEST_F(Terminal, OverdueReadsDoNotStarveTheWrites)
+{
+    m_rig.Monitor("R[40001~40001]", 0ms);
+    m_rig.Write("C1", DataValue::Bit(true));
+    m_rig.Write("C1", DataValue::Bit(false));
+    EXPECT_THAT(Exchanges(4), ElementsAre("read 0", "write 0", "read 0", "write 0"));
+}
+
+TEST_F(Terminal, StatisticsCoverTheLastFiftyExchanges)
+{
+    m_plc.HoldReplies(true);
+    m_rig.Monitor("R[40001~40001]", 0ms);
+    m_rig.Request();
+    m_plc.Send(m_rig.Request(2s).reply);
+    m_rig.AwaitVerdict();
+    m_plc.Send("unasked");
+    EXPECT_TRUE(WaitUntil([&] { return m_rig.Status() == TerminalStatus{1, 1, 1, 1, 1}; }));
+
+    m_plc.HoldReplies(false);
+    Exchanges(48);
+    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 49, 0, 1}));
+}
+
+TEST_F(Terminal, AfterALateReplyTheLineRestsUntilThePlcHasCaughtUp)
+{
+    m_plc.Set(kRegisters, 1, 2);
+    m_rig.Monitor("R[40001~40001]");
+    m_rig.Monitor("R[40002~40002]");
+    m_plc.HoldReplies(true);
+    const PeerRequest first = m_rig.Request();
+    m_rig.Request(2s);
+    EXPECT_TRUE(m_rig.IsQuietFor(200ms));
+    m_plc.Send(first.reply);
+    m_rig.AwaitVerdict();
+
+    // The second reply will be as late as the first; after that, its range is asked for again.
+    EXPECT_TRUE(m_rig.IsQuietFor(2600ms));
+    m_plc.HoldReplies(false);
+    EXPECT_EQ(Describe(m_rig.Exchange(100ms)), "read 1");
+    EXPECT_EQ(m_rig.Variable("R40002")->Read16(), 2);
+}
+
+TEST_F(Terminal, NeitherARefusalNorAReplyOfAnotherSizeHoldsUpTheRest)
+{
+    m_rig.Monitor("R[40001~40002]");
+    m_rig.Monitor("R[40011~40011]");
+    m_rig.Monitor("R[41001~41001]");
+    m_rig.Monitor("R[40021~40021]");
+    m_plc.HoldReplies(true);
+    m_rig.Request();
+    m_plc.HoldReplies(false);
+    m_rig.Exchange(2s);
+    Exchanges(2);
+    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 2, 1, 1}));
+}
+
+} // namespace
+} // namespace tessaro::runner
