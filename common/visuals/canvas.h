@@ -13,9 +13,11 @@ namespace tessaro {
 /// without a window; CanvasWidget shows it in one.
 ///
 /// Outlines lie on the right and bottom edges of their rectangles, one pixel outside. So the canvas
-/// clears and presents one pixel more on every side than it is asked to.
+/// clears and presents kMargin more on every side than it is asked to.
 class CCanvas {
 public:
+    static constexpr int kMargin = 1;
+
     /// Is told which part of the back buffer is ready to be shown.
     using Presenter = std::function<void(const Rect&)>;
 

@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace tessaro {
@@ -17,8 +16,8 @@ enum class HitTest { AllElements, ShownOnly };
 
 /// Owns the elements of the open page, in z-order: the first is drawn first, the last is on top.
 ///
-/// Look-ups by name see every change of a name, however it was made. Adding and RenameElement keep
-/// the index up to date; after any other change, the next look-up builds it anew.
+/// Look-ups by name see every change of a name, however it was made: the first one after a change
+/// builds the index anew. Adding and naming elements, as a page is read, cost no sorting.
 class ControlManager {
 public:
     const std::vector<std::unique_ptr<PControl>>& Elements() const { return m_elements; }
@@ -57,7 +56,8 @@ private:
 
     std::vector<std::unique_ptr<PControl>>::iterator Find(const PControl& element);
     bool IsIndexCurrent() const;
-    NameIndex& Index() const;
+    void Enter(PControl& element) const;
+    const NameIndex& Index() const;
 
     std::vector<std::unique_ptr<PControl>> m_elements;
     mutable NameIndex m_index;

@@ -55,6 +55,7 @@ private:
     };
 
     bool IsEntry(int index) const;
+    std::unique_ptr<Texture> Read(const QString& name) const;
     const Texture* TextureOf(int index) const;
 
     PicNameCache m_names;

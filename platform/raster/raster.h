@@ -84,6 +84,9 @@ public:
     void DrawText(const Rect& rect, const QString& text, const QFont& font,
                   Qt::Alignment horizontal, QRgb color);
 
+    /// The room that DrawText needs.
+    static Size MeasureText(const QString& text, const QFont& font);
+
     /// Lets `draw` paint a rectangle off screen, in the same coordinates, on a ground that keeps
     /// its alpha. The result is then laid over the buffer.
     void Compose(const Rect& rect, QRgb ground, const std::function<void(Raster&)>& draw);
@@ -92,6 +95,7 @@ private:
     bool Allocate(Size size, QImage::Format format);
     QRgb* PixelAt(int x, int y) const;
     void FillSpan(int y, int left, int right, QRgb color, Blend blend);
+    void DrawHugeTexture(const Rect& rect, const Texture& texture, Blend blend);
 
     /// Colours a triangle's pixels by the weights that its second and third corner have in them.
     template <typename Shader>

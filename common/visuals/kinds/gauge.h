@@ -23,6 +23,9 @@ struct InstrBoardInfo : VisualRecord<InstrBoardInfo, 200, 200> {
     /// Everything but the text colour and the value.
     void CopyProperties(const InstrBoardInfo& source);
 
+    /// What stands at a major tick, of which there must be two or more.
+    int LabelValue(int tick) const;
+
     /// Degrees, clockwise from 3 o'clock; 0 while the value is not on the scale.
     double NeedleAngle() const;
 };

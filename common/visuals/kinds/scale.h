@@ -18,6 +18,9 @@ struct ScaleInfo : VisualRecord<ScaleInfo, 230, 28> {
     std::int16_t maximum = 100;
     std::uint16_t majorTicks = 5;
     std::uint16_t minorTicks = 2; ///< between two major ticks
+
+    /// What stands at a major tick, of which there must be two or more.
+    int LabelValue(int tick) const;
 };
 
 /// A ruler with labels, along one edge of its rectangle.

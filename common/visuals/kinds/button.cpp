@@ -1,0 +1,89 @@
+#include "common/visuals/kinds/button.h"
+
+#include "common/visuals/primitives.h"
+
+namespace tessaro {
+namespace {
+
+// How much lighter or darker than the fill colour.
+constexpr int kHighlight = 34;
+constexpr int kBevel = 8;
+constexpr int kShadow = -51;
+constexpr int kPressed = 16;
+
+constexpr int kHighlightHeight = 3;
+constexpr int kShadowHeight = 2;
+constexpr int kPictureGap = 4;
+
+struct ButtonContent {
+    Rect picture;
+    Rect text;
+};
+
+void DrawRaisedFace(CCanvas& canvas, const Rect& rect, Color fill)
+{
+    Raster& raster = canvas.Device();
+    const Raster::Scissor inside(raster, rect);
+    const auto shade = [fill](int amount) { return ToRgba(Shade(fill, amount)); };
+    const Rect topEdge{rect.left, rect.top, rect.right, rect.top};
+    const Rect bottomEdge{rect.left, rect.bottom, rect.right, rect.bottom};
+    const Rect inner = rect.Inflated(-1);
+
+    raster.FillRect(rect, ToRgba(fill));
+    raster.FillGradient(topEdge.Adjusted(0, 0, 0, kHighlightHeight), shade(kHighlight),
+                        shade(kBevel));
+    raster.FillGradient(bottomEdge.Adjusted(0, -kShadowHeight, 0, 0), shade(-kBevel),
+                        shade(kShadow));
+    raster.DrawLine(QPoint(inner.left, inner.top), QPoint(inner.left, inner.bottom), shade(kBevel));
+    raster.DrawLine(QPoint(inner.right, inner.top), QPoint(inner.right, inner.bottom),
+                    shade(-kBevel));
+}
+
+ButtonContent LayoutButtonContent(CCanvas& canvas, const ButtonInfo& info, bool pressed)
+{
+    const Rect& rect = info.rect;
+    const int shift = pressed ? 1 : 0;
+    if (info.pictureStyle == ButtonPictureStyle::Fill)
+        return {rect, rect.Adjusted(shift, shift, 0, 0)};
+    if (info.pictureStyle != ButtonPictureStyle::BesideText)
+        return {};
+
+    const Size picture = canvas.Pictures().GetPictureSize(info.picture);
+    const int textWidth = canvas.Fonts().Measure(info.text.font, info.text.text).width;
+    const int x = (rect.Width() - picture.width - kPictureGap - textWidth) / 2 + shift;
+    const int y = (rect.Height() - picture.height) / 2 + shift;
+    return {Rect::At(rect.TopLeft(), picture).Translated(x, y),
+            Rect::At(rect.TopLeft(), {textWidth, rect.Height()})
+                .Translated(x + picture.width + kPictureGap, shift)};
+}
+
+} // namespace
+
+void ButtonInfo::CopyProperties(const ButtonInfo& source)
+{
+    const QString wording = text.text;
+    *this = source;
+    text.text = wording;
+}
+
+P_Button::P_Button()
+{
+    info.text.text = u"按钮"_s;
+}
+
+void P_Button::Paint(CCanvas& canvas) const
+{
+    if (pressed)
+        FillChamferRect(canvas, info.rect, Shade(info.fillColor, kPressed));
+    else
+        DrawRaisedFace(canvas, info.rect, info.fillColor);
+    FrameChamferRect(canvas, info.rect, Shade(info.fillColor, kShadow));
+
+    const ButtonContent content = LayoutButtonContent(canvas, info, pressed);
+    if (!content.picture.IsEmpty())
+        if (const Texture* texture = canvas.Pictures().GetPictureTexture(info.picture))
+            canvas.Device().DrawTexture(content.picture, *texture);
+    DrawTextInRect(canvas, info.text, content.text);
+}
+
+} // namespace tessaro

@@ -1,0 +1,33 @@
+#include "common/visuals/kinds/picture.h"
+
+#include "common/visuals/canvas.h"
+
+namespace tessaro {
+
+void P_Picture::Paint(CCanvas& canvas) const
+{
+    PicturesManager& pictures = canvas.Pictures();
+    const Texture* texture = pictures.GetPictureTexture(
+        pictures.IsValidPicture(info.picture) ? info.picture : kUnknownPicture);
+    if (!texture)
+        return;
+
+    const Rect& rect = info.rect;
+    const Size size = texture->GetSize();
+    switch (info.mode) {
+    case PictureMode::Centered:
+        canvas.Device().DrawTexture(
+            Rect::At(rect.TopLeft(), size)
+                .Translated((rect.Width() - size.width) / 2, (rect.Height() - size.height) / 2),
+            *texture);
+        break;
+    case PictureMode::Stretched:
+        canvas.Device().DrawTexture(rect, *texture);
+        break;
+    case PictureMode::Tiled:
+        canvas.Device().TileTexture(rect, *texture);
+        break;
+    }
+}
+
+} // namespace tessaro

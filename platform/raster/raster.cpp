@@ -1,0 +1,187 @@
+#include "platform/raster/raster.h"
+
+#include "platform/raster/pixels.h"
+
+#include <numeric>
+
+namespace tessaro {
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+/// Qt lays text out in fixed-point numbers that end at 2 to the 25th. No longer text is shown, and
+/// one that starts further away cannot reach the buffer.
+constexpr int kMaxTextLength = 2048;
+constexpr double kMaxTextDistance = 1 << 23;
+
+/// For a rectangle that is known to lie near the buffer.
+QRect ToQRect(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+/// The same bytes under another name. The image must outlive the result.
+QImage Reinterpreted(const QImage& image, QImage::Format format)
+{
+    return {image.constBits(), image.width(), image.height(), image.bytesPerLine(), format};
+}
+
+} // namespace
+
+Raster::Scissor::Scissor(Raster& raster, const Rect& rect)
+    : m_raster(raster)
+    , m_before(std::exchange(raster.m_visible, raster.m_visible.Intersected(rect)))
+{
+}
+
+Raster::Scissor::~Scissor()
+{
+    m_raster.m_visible = m_before.Intersected(
+        Rect::At(m_raster.m_origin, {m_raster.m_image.width(), m_raster.m_image.height()}));
+}
+
+bool Raster::Reset(Size size)
+{
+    m_scratch.reset();
+    if (!Allocate(size, QImage::Format_RGB32))
+        return false;
+    FillRect(m_visible, qRgb(0, 0, 0));
+    return true;
+}
+
+bool Raster::Allocate(Size size, QImage::Format format)
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    m_image = {}; // first, so that there are never two
+    if (std::max(size.width, size.height) <= kMaxSide)
+        m_image = QImage(size.width, size.height, format);
+
+    m_visible = {0, 0, m_image.width(), m_image.height()};
+    m_pixels = reinterpret_cast<QRgb*>(m_image.bits());
+    m_stride = m_image.width();
+    m_forcedAlpha = m_image.hasAlphaChannel() ? 0 : qRgb(0, 0, 0);
+    return IsOk() && m_painter.begin(&m_image);
+}
+
+QRgb* Raster::PixelAt(int x, int y) const
+{
+    return m_pixels + (y - m_origin.y) * m_stride + (x - m_origin.x);
+}
+
+QPainter& Raster::PainterFor(const Rect& clip, Blend blend)
+{
+    m_painter.setClipRect(ToQRect(clip));
+    m_painter.setCompositionMode(blend == Blend::Add ? QPainter::CompositionMode_Plus
+                                     : blend == Blend::Replace
+                                     ? QPainter::CompositionMode_Source
+                                     : QPainter::CompositionMode_SourceOver);
+    return m_painter;
+}
+
+void Raster::DrawTexture(const Rect& rect, const Texture& texture, Blend blend)
+{
+    const Rect part = rect.Intersected(m_visible);
+    if (part.IsEmpty())
+        return;
+
+    const QImage stretched = texture.Stretched(rect.GetSize());
+    if (stretched.isNull()) {
+        DrawHugeTexture(rect, texture, blend);
+        return;
+    }
+    // Called premultiplied, straight bytes are added as they are.
+    PainterFor(part, blend)
+        .drawImage(rect.left, rect.top,
+                   blend == Blend::Add
+                       ? Reinterpreted(stretched, QImage::Format_ARGB32_Premultiplied)
+                       : stretched);
+}
+
+void Raster::DrawHugeTexture(const Rect& rect, const Texture& texture, Blend blend)
+{
+    const auto place = [](int pixel, double low, double high) {
+        return (pixel - low + 0.5) / (high - low);
+    };
+    const Size size = texture.GetSize();
+    const Rect part = rect.Intersected(m_visible);
+
+    // A pixel of the texture covers many of ours, so one sample serves a run of them.
+    const auto run =
+        static_cast<int>(std::clamp(rect.Width() / size.width / kFullWeight, 1, kMaxSide));
+    for (int y = part.top; y < part.bottom; ++y) {
+        const double v = place(y, rect.top, rect.bottom);
+        for (int x = part.left / run * run; x < part.right; x += run)
+            FillSpan(y, std::max(x, part.left), std::min(x + run, part.right),
+                     texture.Sample(place(x, rect.left, rect.right), v), blend);
+    }
+}
+
+void Raster::TileTexture(const Rect& rect, const Texture& texture)
+{
+    const Rect part = rect.Intersected(m_visible);
+    if (part.IsEmpty())
+        return;
+
+    QPainter& painter = PainterFor(part);
+    painter.setBrushOrigin(rect.left % texture.GetSize().width,
+                           rect.top % texture.GetSize().height);
+    painter.fillRect(ToQRect(part), QBrush(texture.Image()));
+}
+
+void Raster::DrawText(const Rect& rect, const QString& text, const QFont& font,
+                      Qt::Alignment horizontal, QRgb color)
+{
+    const Rect part = rect.Intersected(m_visible);
+    if (part.IsEmpty() || text.isEmpty())
+        return;
+
+    // The text hangs on a point, so that the rectangle's size does not matter.
+    const double x = horizontal == Qt::AlignLeft ? rect.left
+        : horizontal == Qt::AlignRight           ? rect.right
+                                                 : std::midpoint<double>(rect.left, rect.right);
+    const double y = std::midpoint<double>(rect.top, rect.bottom);
+    if (std::max(std::abs(x), std::abs(y)) > kMaxTextDistance)
+        return;
+
+    QPainter& painter = PainterFor(part);
+    if (painter.font() != font)
+        painter.setFont(font);
+    painter.setPen(QColor::fromRgba(color));
+    painter.drawText(QRectF(x, y, 0, 0), horizontal | Qt::AlignVCenter | Qt::TextDontClip,
+                     text.left(kMaxTextLength));
+}
+
+Size Raster::MeasureText(const QString& text, const QFont& font)
+{
+    const QSize size = QFontMetrics(font).size(0, text.left(kMaxTextLength));
+    return {size.width(), size.height()};
+}
+
+void Raster::Compose(const Rect& rect, QRgb ground, const std::function<void(Raster&)>& draw)
+{
+    const Rect part = rect.Intersected(m_visible);
+    if (part.IsEmpty())
+        return;
+
+    if (!m_scratch)
+        m_scratch = std::make_unique<Raster>();
+    Raster& scratch = *m_scratch;
+    const QSize needed = scratch.m_image.size().expandedTo({part.Width(), part.Height()});
+    if (needed != scratch.m_image.size()
+        && !scratch.Allocate({needed.width(), needed.height()},
+                             QImage::Format_ARGB32_Premultiplied))
+        return;
+
+    scratch.m_origin = part.TopLeft();
+    scratch.m_visible = part;
+    scratch.m_painter.setTransform(QTransform::fromTranslate(-part.left, -part.top));
+    scratch.FillRect(part, ground);
+    draw(scratch);
+
+    // Qt took the bytes for premultiplied and so left them alone; in truth their alpha is straight.
+    PainterFor(part).drawImage(part.left, part.top,
+                               Reinterpreted(scratch.m_image, QImage::Format_ARGB32));
+}
+
+} // namespace tessaro
