@@ -2,6 +2,8 @@
 
 #include "common/model/alarm_settings.h"
 #include "common/model/users.h"
+#include "common/visuals/control_manager.h"
+#include "common/visuals/pictures_manager.h"
 
 namespace tessaro {
 
@@ -27,6 +29,18 @@ void PurgeOrphanDataSetEntries(CProject&, IPage* page, ProjectEvent event)
 {
     if (event == ProjectEvent::Opened && page)
         RemoveOrphanDataBlocks(page->GetDataSet(), GetChannelInfoManager());
+}
+
+void FollowProjectPictureDir(CProject& project, ProjectEvent event)
+{
+    if (event == ProjectEvent::Opened)
+        GetPicturesManager().Names().SetProjectFolder(project.GetFolder());
+}
+
+void RefreshPageElements(CProject&, IPage*, ProjectEvent event)
+{
+    if (event == ProjectEvent::Opened)
+        GetControlManager().RefreshElements();
 }
 
 void ResetLoginOnClose(CProject&, ProjectEvent event)

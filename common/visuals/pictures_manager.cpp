@@ -10,6 +10,18 @@ int PicturesManager::LookupPictureIndex(const QString& name)
     return ReloadPicture(name);
 }
 
+int PicturesManager::ReservePictureIndex(const QString& name)
+{
+    if (name.isEmpty())
+        return kUnknownPicture;
+    if (name == kNoPictureName)
+        return kNoPicture;
+    const auto [place, isNew] = m_indices.try_emplace(name, static_cast<int>(m_entries.size()));
+    if (isNew)
+        m_entries.push_back({name});
+    return place->second;
+}
+
 int PicturesManager::ReloadPicture(const QString& name)
 {
     if (name == kNoPictureName)
@@ -19,13 +31,11 @@ int PicturesManager::ReloadPicture(const QString& name)
     if (!texture && !m_indices.contains(name))
         return kUnknownPicture;
 
-    const auto [place, isNew] = m_indices.try_emplace(name, static_cast<int>(m_entries.size()));
-    if (isNew)
-        m_entries.push_back({name});
-    PictureEntry& entry = m_entries[place->second];
+    const int index = ReservePictureIndex(name);
+    PictureEntry& entry = m_entries[index];
     entry.texture = std::move(texture);
     entry.wasRead = true;
-    return entry.texture ? place->second : kUnknownPicture;
+    return entry.texture ? index : kUnknownPicture;
 }
 
 QString PicturesManager::GetPictureName(int index) const

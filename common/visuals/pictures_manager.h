@@ -25,6 +25,10 @@ public:
     /// The index of a name, whose picture is loaded if need be. A failure is not remembered.
     int LookupPictureIndex(const QString& name);
 
+    /// The index of a name from a file, whether or not there is such a picture, so that the name
+    /// can be saved again. Only the empty name gives kUnknownPicture.
+    int ReservePictureIndex(const QString& name);
+
     /// As LookupPictureIndex, but reads the file again, after it was replaced.
     int ReloadPicture(const QString& name);
 

@@ -104,7 +104,7 @@ QString FormatValue(PictureIndex picture)
 
 void ParseValue(const QString& text, PictureIndex picture)
 {
-    picture.index = GetPicturesManager().LookupPictureIndex(text);
+    picture.index = GetPicturesManager().ReservePictureIndex(text);
 }
 
 } // namespace tessaro
