@@ -10,8 +10,7 @@ namespace tessaro::editor {
 void ListCtrlEditor::Attach(ReportList& list, std::vector<Cell> columns)
 {
     list.setItemDelegate(new ListCtrlEditor(list, std::move(columns)));
-    list.setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
-                         | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+    list.setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::EditKeyPressed
                          | QAbstractItemView::AnyKeyPressed);
 }
 
@@ -20,6 +19,11 @@ ListCtrlEditor::ListCtrlEditor(ReportList& list, std::vector<Cell> columns)
     , m_list(list)
     , m_columns(std::move(columns))
 {
+    // Qt's own trigger for a click on the current cell waits to see whether a second follows.
+    connect(&list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (m_columns[index.column()] != Cell::Fixed && !m_list.indexWidget(index))
+            m_list.edit(index);
+    });
 }
 
 QWidget* ListCtrlEditor::createEditor(QWidget* parent, const QStyleOptionViewItem&,

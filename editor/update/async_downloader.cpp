@@ -25,9 +25,14 @@ DownloadState AsyncDownloader::Step()
         return m_state;
     if (!m_reply)
         SendRequest();
-    else if (m_reply->isFinished())
+    else if (!IsWaiting())
         m_state = StoreAnswer() ? DownloadState::Done : DownloadState::Failed;
     return m_state;
+}
+
+bool AsyncDownloader::IsWaiting() const
+{
+    return m_reply && !m_reply->isFinished();
 }
 
 void AsyncDownloader::SendRequest()

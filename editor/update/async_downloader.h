@@ -18,6 +18,9 @@ public:
     /// The first step sends the request, and the first after the answer stores it. Never blocks.
     DownloadState Step();
 
+    /// Whether a request is out and its answer not yet complete.
+    bool IsWaiting() const;
+
 private:
     void SendRequest();
     bool StoreAnswer();

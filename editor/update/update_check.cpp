@@ -89,6 +89,11 @@ bool UpdateCheck::OnUpdateTimer()
     return true;
 }
 
+bool UpdateCheck::IsDownloading() const
+{
+    return m_downloader && m_downloader->IsWaiting();
+}
+
 void UpdateCheck::StepVersion()
 {
     if (IsDue(kVersionSchedule)) {

@@ -23,6 +23,9 @@ public:
     /// Takes one step. False when all is done and the timer can stop.
     bool OnUpdateTimer();
 
+    /// Whether the next step would only find the site's answer still missing.
+    bool IsDownloading() const;
+
 private:
     enum class Phase { Waiting, Version, Sponsors, Finished };
 

@@ -1,0 +1,96 @@
+#include "common/model/users.h"
+#include "editor/dialogs/settings/settings_dialogs.h"
+#include "tests/editor/dialogs/settings/settings_fixture.h"
+
+#include <QLineEdit>
+
+namespace tessaro::editor {
+namespace {
+
+using testing::ElementsAre;
+
+class UsersDialog : public SettingsFixture {
+protected:
+    static void TypeUser(const DialogDriver& dialog, int row, const QStringList& cells)
+    {
+        for (int column = 1; column <= cells.size(); ++column) {
+            if (!cells[column - 1].isEmpty())
+                dialog.EditCell(u"users", row, column, cells[column - 1]);
+        }
+    }
+
+    UserManager& store = GetUserManager();
+};
+
+TEST_F(UsersDialog, NamedRowsReachTheFileAndADuplicateIsDropped)
+{
+    DriveDialog([] { EXPECT_TRUE(EditUsers()); },
+                [&](DialogDriver& dialog) {
+                    dialog.Type(u"超级用户密码", u"rôot");
+                    TypeUser(dialog, 0, {u"1"_s, {}, u"nameless"_s});
+                    TypeUser(dialog, 2, {u"3"_s, u"班长"_s, u"a,b"_s});
+                    TypeUser(dialog, 3, {u"5"_s, u"班长"_s});
+                    TypeUser(dialog, 9, {u"9"_s, u"学徒"_s, u"still in its editor"_s});
+                    EXPECT_TRUE(dialog.Ok());
+                });
+    EXPECT_THAT(log.TakeTexts(), ElementsAre(u"用户名 \"班长\" 重复，将忽略此用户"));
+
+    SaveAndReopen();
+    EXPECT_EQ(store.superPassword, u"rôot"_s);
+    EXPECT_THAT(store.users,
+                ElementsAre(UserInfo{3, u"班长"_s, u"a,b"_s},
+                            UserInfo{9, u"学徒"_s, u"still in its editor"_s}));
+}
+
+TEST_F(UsersDialog, RefusalsAndCancelChangeNothing)
+{
+    store.users = {{2, u"甲"_s, u"one"_s}};
+    store.superPassword = u"root"_s;
+    DriveDialog([] { EXPECT_FALSE(EditUsers()); },
+                [&](DialogDriver& dialog) {
+                    ExpectRefusals(dialog,
+                                   {{u"超级用户密码", u"", u"超级用户密码不能为空!"},
+                                    {u"超级用户密码", u"口令", u"密码不能包含汉字或全角字符！"}});
+                    TypeUser(dialog, 1, {{}, u"乙"_s, u"Ā"_s});
+                    ExpectRefused(dialog, u"第 2 行，用户等级不能为空！", u"users");
+                    TypeUser(dialog, 1, {u"4"_s});
+                    ExpectRefused(dialog, u"第 2 行，密码不能包含汉字或全角字符！", u"users");
+                    dialog.Cancel();
+                });
+    EXPECT_THAT(store.users, ElementsAre(UserInfo{2, u"甲"_s, u"one"_s}));
+    EXPECT_EQ(store.superPassword, u"root"_s);
+}
+
+TEST_F(UsersDialog, UsersBeyondTheTableAreKept)
+{
+    for (int number = 1; number <= 12; ++number)
+        store.users.push_back({number % 9 + 1, u"用户%1"_s.arg(number), QString::number(number)});
+    store.superPassword = u"root"_s;
+    const std::vector<UserInfo> before = store.users;
+    DriveDialog(EditUsers, [](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Rows(u"users").size(), 10);
+        for (int column = 0; column < 4; ++column)
+            dialog.ClickCell(u"users", 4, column);
+        EXPECT_TRUE(dialog.Ok());
+    });
+    EXPECT_EQ(store.users, before);
+}
+
+TEST_F(UsersDialog, ThePictureOfTheDialogDoesNotDependOnThePasswords)
+{
+    std::vector<QImage> pictures;
+    for (const QString& password : {u"abcd"_s, u"WXYZ"_s}) {
+        store.users = {{1, u"甲"_s, password}};
+        store.superPassword = password;
+        DriveDialog(EditUsers, [&](DialogDriver& dialog) {
+            pictures.push_back(dialog.Dialog().grab().toImage());
+            dialog.ClickCell(u"users", 0, 3);
+            EXPECT_EQ(dynamic_cast<QLineEdit&>(*dialog.Dialog().focusWidget()).echoMode(),
+                      QLineEdit::Password);
+        });
+    }
+    EXPECT_TRUE(pictures.at(0) == pictures.at(1));
+}
+
+} // namespace
+} // namespace tessaro::editor
