@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace tessaro::editor {
 namespace {
@@ -77,6 +78,10 @@ void CDlgBase::setVisible(bool visible)
 {
     if (visible) {
         AlignLabels();
+        IndentBareForms();
+        // Left to itself, Qt would squeeze the dialog into two thirds of the screen.
+        if (!testAttribute(Qt::WA_Resized))
+            resize(sizeHint().boundedTo(screen()->availableSize()));
         if (!focusWidget())
             FocusFirstField();
     }
@@ -132,6 +137,18 @@ void CDlgBase::AlignLabels()
     }
     for (QWidget* label : labels)
         label->setMinimumWidth(widest);
+}
+
+// So that their fields stand in line with those inside a group's frame.
+void CDlgBase::IndentBareForms()
+{
+    const auto* group = findChild<QGroupBox*>();
+    if (!group || !group->layout())
+        return;
+    group->ensurePolished();
+    const QMargins inset = group->contentsMargins() + group->layout()->contentsMargins();
+    for (QFormLayout* form : m_body->findChildren<QFormLayout*>())
+        form->setContentsMargins(inset.left(), 0, inset.right(), 0);
 }
 
 // The footer is made before the fields, so in the circle of the tab order they come after it.

@@ -49,6 +49,7 @@ protected:
 
 private:
     void AlignLabels();
+    void IndentBareForms();
     void FocusFirstField();
 
     QBoxLayout* m_body;

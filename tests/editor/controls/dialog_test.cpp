@@ -14,8 +14,8 @@ struct SampleDialog : CDlgBase {
     SampleDialog()
         : CDlgBase(u"样例")
     {
-        nameField = AddGroup(u"一").Add<QLineEdit>(u"名：", u"甲"_s);
-        limitField = AddGroup(u"二").Add<NumberEdit>(u"很长的标签：");
+        nameField = AddForm().Add<QLineEdit>(u"名：", u"甲"_s);
+        limitField = AddGroup(u"组").Add<NumberEdit>(u"很长的标签：");
     }
 
     bool Apply() override { return Require(limitField, u"不能为空！", limit); }
