@@ -11,15 +11,19 @@ QStringList ScanFolder(const QString& folder)
 {
     QStringList names;
     for (const FolderEntry& entry : ListFolder(folder).value_or(std::vector<FolderEntry>())) {
-        const QString extension = GetExtension(entry.name).toLower();
-        if (!entry.isDirectory
-            && (extension == u"png" || extension == u"bmp" || extension == u"jpg"))
+        if (!entry.isDirectory && IsPictureFileName(entry.name))
             names.append(entry.name);
     }
     return names;
 }
 
 } // namespace
+
+bool IsPictureFileName(const QString& name)
+{
+    const QString extension = GetExtension(name).toLower();
+    return extension == u"png" || extension == u"bmp" || extension == u"jpg";
+}
 
 QString GetSystemPicturesDir()
 {

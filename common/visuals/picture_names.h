@@ -10,6 +10,9 @@ inline constexpr QStringView kNoPictureName = u"空";
 /// Shown in place of a picture that is not known. It is not offered for choosing.
 inline constexpr QStringView kDefaultPictureName = u"default.png";
 
+/// Whether a file counts as a picture, by its extension.
+bool IsPictureFileName(const QString& name);
+
 // Folders end in a slash.
 QString GetSystemPicturesDir();
 QString GetProjectPicturesDir(const QString& projectFolder);

@@ -23,11 +23,11 @@ Form::Form(QFormLayout& layout)
     layout.setVerticalSpacing(kRowGap);
 }
 
-void Form::AddRow(QStringView label, std::initializer_list<QWidget*> widgets)
+void Form::AddRow(QStringView label, const std::vector<QWidget*>& widgets)
 {
     auto* caption = new QLabel(label.toString());
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption->setBuddy(*widgets.begin());
+    caption->setBuddy(widgets.front());
 
     auto* row = new QHBoxLayout;
     row->setSpacing(kFieldGap);

@@ -3,8 +3,8 @@
 #include "platform/strings.h"
 
 #include <functional>
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 class QFormLayout;
 class QPushButton;
@@ -28,7 +28,7 @@ public:
 
     /// Widgets side by side, such as an address and its browse button. The label, which may be
     /// empty, names the first.
-    void AddRow(QStringView label, std::initializer_list<QWidget*> widgets);
+    void AddRow(QStringView label, const std::vector<QWidget*>& widgets);
 
     /// A widget across both columns.
     void AddWide(QWidget* widget);

@@ -1,7 +1,5 @@
 #pragma once
 
-class QWidget;
-
 namespace tessaro {
 class P_Element;
 }
@@ -10,6 +8,6 @@ namespace tessaro::editor {
 
 /// Runs the element's property dialog. Says whether the element may have changed, which it also has
 /// when the dialog was cancelled after a refused OK: the fields that had passed stay written.
-bool EditElementProperties(P_Element& element, QWidget* parent = nullptr);
+bool EditElementProperties(P_Element& element);
 
 } // namespace tessaro::editor

@@ -1,0 +1,43 @@
+#include "editor/dialogs/properties/picture_import.h"
+
+#include "common/base/paths.h"
+#include "editor/controls/refusal.h"
+#include "platform/safe_file.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace tessaro::editor {
+namespace {
+
+QString AskForPictureFile()
+{
+    return QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), {}, {},
+        u"BMP(*.bmp) PNG(*.png) JPG(*.jpg) (*.bmp *.jpg *.png);;All Files (*.*) (*)"_s, nullptr,
+        QFileDialog::HideNameFilterDetails);
+}
+
+bool CopyIntoFolder(const QString& path, const QString& folder)
+{
+    if (!IsPictureFileName(path) || !Texture::Load(path))
+        return RefuseWithError(u"无法加载此图片文件！");
+    if (IsSamePlace(GetDirPart(path), folder))
+        return true;
+    return (QDir().mkpath(folder) && CopyFileSafely(path, folder + GetFileNamePart(path)))
+        || RefuseWithError(u"复制图片文件失败！");
+}
+
+} // namespace
+
+int ImportPictureFile(PicturesManager& pictures)
+{
+    const QString path = AskForPictureFile();
+    const QString folder = GetProjectPicturesDir(pictures.Names().GetProjectFolder());
+    if (path.isEmpty() || !CopyIntoFolder(path, folder))
+        return kUnknownPicture;
+    pictures.Names().RebuildProject();
+    return pictures.ReloadPicture(GetFileNamePart(path));
+}
+
+} // namespace tessaro::editor
