@@ -20,7 +20,8 @@ void OwedReplies::OnRequest(const TaskTarget& target, int dataSize)
 
 void OwedReplies::Elapse(std::chrono::milliseconds elapsed)
 {
-    m_silence -= std::min(m_silence, elapsed);
+    m_writeHold -= std::min(m_writeHold, elapsed);
+    m_readHold -= std::min(m_readHold, elapsed);
     for (Request& request : m_requests)
         request.age += elapsed;
 }
@@ -35,7 +36,8 @@ bool OwedReplies::OnComplete()
 
     if (std::ranges::any_of(m_requests, misleads)) {
         // If this reply is the oldest request's, that of the newest will be about as late.
-        m_silence = m_requests.front().age + kSettlingTime;
+        m_readHold = m_requests.front().age + kSettlingTime;
+        m_writeHold = kSettlingTime;
         Clear();
         return false;
     }
@@ -57,7 +59,7 @@ void OwedReplies::OnRefused()
 void OwedReplies::OnGarbled()
 {
     if (m_requests.size() > 1)
-        m_silence = kSettlingTime;
+        m_writeHold = kSettlingTime;
 }
 
 } // namespace tessaro::runner

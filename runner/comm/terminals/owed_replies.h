@@ -12,7 +12,7 @@ namespace tessaro::runner {
 /// Most protocols do not say which request a reply answers. So once a request has gone without its
 /// reply, the next one that fits may carry another range's values. This class remembers the
 /// requests of the last ten seconds that are still owed a reply, distrusts a reply that could
-/// answer two different ones, and then keeps the line silent until the PLC has caught up.
+/// answer two different ones, and then holds back the reads until the PLC has caught up.
 class OwedReplies {
 public:
     /// The data size of a write's reply is 0.
@@ -27,8 +27,9 @@ public:
     /// Nothing is owed any more.
     void Clear() { m_requests.clear(); }
 
-    /// While this holds, no request may be sent.
-    bool IsSettling() const { return m_silence > std::chrono::milliseconds::zero(); }
+    // Writes wait only briefly: an operator is behind them, and they store nothing.
+    bool HoldsWrites() const { return m_writeHold.count() > 0; }
+    bool HoldsReads() const { return HoldsWrites() || m_readHold.count() > 0; }
 
 private:
     struct Request {
@@ -38,7 +39,8 @@ private:
     };
 
     std::deque<Request> m_requests; // oldest first
-    std::chrono::milliseconds m_silence{};
+    std::chrono::milliseconds m_writeHold{};
+    std::chrono::milliseconds m_readHold{};
 };
 
 } // namespace tessaro::runner

@@ -85,7 +85,7 @@ void RnTerm::Tick(milliseconds elapsed)
     }
     if (m_exchange && (m_exchange->busy += elapsed) >= kReplyTimeout)
         TerminalTimeout();
-    if (!m_exchange && !m_reconnect && !m_owed.IsSettling())
+    if (!m_exchange && !m_reconnect)
         StartNextExchange();
 }
 
@@ -116,14 +116,15 @@ void RnTerm::TerminalTimeout()
 // An overdue read goes before a write, but never two in a row: neither kind can starve the other.
 void RnTerm::StartNextExchange()
 {
-    if (!HasWriteTask()) {
-        if (TaskMonitorData* due = NextMonitorTask(&TaskMonitorData::IsDue))
-            StartRead(*due);
-        return;
-    }
-    if (auto* overdue = m_lastWasRead ? nullptr : NextMonitorTask(&TaskMonitorData::IsOverdue))
-        StartRead(*overdue);
-    else
+    const bool writeWaits = HasWriteTask();
+    TaskMonitorData* reader = nullptr;
+    if (!m_owed.HoldsReads() && !(writeWaits && m_lastWasRead))
+        reader =
+            NextMonitorTask(writeWaits ? &TaskMonitorData::IsOverdue : &TaskMonitorData::IsDue);
+
+    if (reader)
+        StartRead(*reader);
+    else if (writeWaits && !m_owed.HoldsWrites())
         StartWrite();
 }
 

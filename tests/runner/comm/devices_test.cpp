@@ -4,6 +4,7 @@
 #include "tests/support/peers/modbus_server.h"
 #include "tests/support/peers/stand_in_plc.h"
 
+#include <QNetworkProxy>
 #include <QUdpSocket>
 
 #include <termios.h>
@@ -130,6 +131,7 @@ TEST(Sockets, AUdpReplyIsTakenOnlyFromTheTerminal)
     // One stranger has the PLC's host, the other its port.
     for (const auto& [ip, port] : {std::pair{"127.0.0.1", 0}, {"127.0.0.2", plc.Port()}}) {
         QUdpSocket stranger;
+        stranger.setProxy(QNetworkProxy::NoProxy);
         ASSERT_TRUE(stranger.bind(QHostAddress(ip), port));
         ASSERT_GT(stranger.writeDatagram(request.reply.chopped(1) + 'x',
                                          QHostAddress(request.senderIp), request.senderPort),

@@ -160,7 +160,7 @@ TEST_F(Terminal, StatisticsCoverTheLastFiftyExchanges)
     EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 49, 0, 1}));
 }
 
-TEST_F(Terminal, AfterALateReplyTheLineRestsUntilThePlcHasCaughtUp)
+TEST_F(Terminal, AfterALateReplyTheReadsWaitUntilThePlcHasCaughtUp)
 {
     m_plc.Set(kRegisters, 1, 2);
     m_rig.Monitor("R[40001~40001]");
@@ -172,9 +172,13 @@ TEST_F(Terminal, AfterALateReplyTheLineRestsUntilThePlcHasCaughtUp)
     m_plc.Send(first.reply);
     m_rig.AwaitVerdict();
 
-    // The second reply will be as late as the first; after that, its range is asked for again.
-    EXPECT_TRUE(m_rig.IsQuietFor(2600ms));
     m_plc.HoldReplies(false);
+    m_rig.Write("C1", DataValue::Bit(true));
+    EXPECT_TRUE(m_rig.IsQuietFor(499ms));
+    EXPECT_EQ(Describe(m_rig.Exchange(1ms)), "write 0");
+
+    // The second reply will be as late as the first; after that, its range is asked for again.
+    EXPECT_TRUE(m_rig.IsQuietFor(2100ms));
     EXPECT_EQ(Describe(m_rig.Exchange(100ms)), "read 1");
     EXPECT_EQ(m_rig.Variable("R40002")->Read16(), 2);
 }

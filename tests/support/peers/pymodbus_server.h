@@ -2,12 +2,9 @@
 
 #include "tests/support/peers/modbus_server.h"
 
-#include <QProcess>
-
 namespace tessaro {
 
-/// pymodbus as a Modbus ASCII server on a serial wire, with the areas of ModbusServer. Use it on
-/// the thread that made it.
+/// pymodbus as a Modbus ASCII server on a serial wire, with the areas of ModbusServer.
 class PymodbusServer final : public Peer {
 public:
     PymodbusServer();
@@ -18,11 +15,10 @@ public:
 
 private:
     QByteArray Answer(const QByteArray& request) override;
-    QByteArray Ask(const QString& command);
-    QByteArray ReadLine();
 
     PseudoTerminal m_line; // between the peer and the server's process
-    QProcess m_process;
+    Descriptor m_console;  // the process's input and output
+    pid_t m_process = 0;
 };
 
 } // namespace tessaro

@@ -4,6 +4,7 @@ An input line "AREA ADDRESS [VALUE]" sets a coil (C) or a register (R), and prin
 """
 
 import asyncio
+import logging
 import sys
 
 from pymodbus.datastore import ModbusServerContext, ModbusSlaveContext
@@ -27,6 +28,8 @@ async def main(port):
         if value:
             memory.setValues(FUNCTIONS[area], int(address), [int(value[0])])
         print(int(memory.getValues(FUNCTIONS[area], int(address))[0]), flush=True)
+
+    logging.disable()  # pymodbus reports its own orderly end as an error
 
 
 asyncio.run(main(sys.argv[1]))
