@@ -26,6 +26,15 @@ void SetScrollBar(QScrollBar& bar, const LdScrollAxis& axis)
     bar.setValue(axis.position);
 }
 
+// A script scrolls by its bars' arrows and thumbs; a click beside a thumb leaves it where it is.
+void IgnorePaging(QScrollBar& bar)
+{
+    QObject::connect(&bar, &QScrollBar::actionTriggered, [&bar](int action) {
+        if (action == QScrollBar::SliderPageStepAdd || action == QScrollBar::SliderPageStepSub)
+            bar.setSliderPosition(bar.value());
+    });
+}
+
 } // namespace
 
 CLDChildView::CLDChildView(LdPageDoc& document, bool& modified, LdElementBar& tools)
@@ -35,6 +44,8 @@ CLDChildView::CLDChildView(LdPageDoc& document, bool& modified, LdElementBar& to
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    IgnorePaging(*horizontalScrollBar());
+    IgnorePaging(*verticalScrollBar());
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_tools.onToolChanged = [this] { viewport()->setCursor(m_tools.GetToolCursor()); };
