@@ -41,14 +41,25 @@ void WriteElement(const LdElement& element, int count, QString& file)
     file += FormatEndTag(kElementTag);
 }
 
+// A box can be laid over a vertical line, but no line put through a box. Such a line is therefore
+// written ahead of its box, or the reader would drop it and so turn the step into another.
+std::tuple<int, int, bool> WritingOrder(const LdStep& step, const LdElement& element)
+{
+    if (element.IsVLine()) {
+        const auto across = FindOverlappingElements(step, {element.row, element.column, 0});
+        if (!across.empty())
+            return {element.row, across.front()->column, false};
+    }
+    return {element.row, element.column, true};
+}
+
 void WriteLadderStep(const LdStep& step, QString& file)
 {
     std::vector<const LdElement*> elements;
     for (const auto& element : step.elements)
         elements.push_back(element.get());
-    std::ranges::stable_sort(elements, {}, [](const LdElement* element) {
-        return std::pair(element->row, element->column);
-    });
+    std::ranges::stable_sort(
+        elements, {}, [&step](const LdElement* element) { return WritingOrder(step, *element); });
 
     Run run;
     const auto endRun = [&] {

@@ -65,6 +65,15 @@ TEST(LadderXml, AScriptIsWrittenExactlyAndReadBack)
     EXPECT_EQ(Written(read), expected);
 }
 
+TEST(LadderXml, AVerticalLineUnderABoxIsReadBack)
+{
+    LdPage script;
+    script.steps.push_back(DrawStep({" a [| "}));
+    LdPage read;
+    ReadLadderPages(ParseXml(Written(script).toUtf8()).value(), read);
+    EXPECT_EQ(read.steps.at(0).elements.size(), 3u);
+}
+
 TEST(LadderXml, WhatDoesNotFitTheGridIsLeftOut)
 {
     const struct {
