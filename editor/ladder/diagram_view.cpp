@@ -26,6 +26,22 @@ void SetScrollBar(QScrollBar& bar, const LdScrollAxis& axis)
     bar.setValue(axis.position);
 }
 
+bool MoveCursor(LdPageDoc& document, int key, bool drawLine)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return document.MoveLeft(drawLine);
+    case Qt::Key_Right:
+        return document.MoveRight(drawLine);
+    case Qt::Key_Up:
+        return document.MoveUp(drawLine);
+    case Qt::Key_Down:
+        return document.MoveDown(drawLine);
+    default:
+        return false;
+    }
+}
+
 // A script scrolls by its bars' arrows and thumbs; a click beside a thumb leaves it where it is.
 void IgnorePaging(QScrollBar& bar)
 {
@@ -155,25 +171,10 @@ void CLDChildView::wheelEvent(QWheelEvent* event)
 void CLDChildView::keyPressEvent(QKeyEvent* event)
 {
     const bool drawLine = event->modifiers().testFlag(Qt::ControlModifier);
-    const auto move = [&](bool (LdPageDoc::*operation)(bool)) {
-        if ((m_document.*operation)(drawLine) && drawLine)
-            m_modified = true;
-    };
-
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        return m_tools.ResetToPointer();
-    case Qt::Key_Left:
-        return move(&LdPageDoc::MoveLeft);
-    case Qt::Key_Right:
-        return move(&LdPageDoc::MoveRight);
-    case Qt::Key_Up:
-        return move(&LdPageDoc::MoveUp);
-    case Qt::Key_Down:
-        return move(&LdPageDoc::MoveDown);
-    default:
-        event->ignore();
-    }
+    if (event->key() == Qt::Key_Escape)
+        m_tools.ResetToPointer();
+    else if (MoveCursor(m_document, event->key(), drawLine) && drawLine)
+        m_modified = true;
 }
 
 void CLDChildView::scrollContentsBy(int, int)
