@@ -65,12 +65,14 @@ public:
     bool IsRowComplete() const { return m_state == State::Junction || m_state == State::Output; }
 
 private:
+    static constexpr int kNoRow = -1;
+
     /// What the walk has just passed.
     enum class State { BusBar, Series, Junction, Output };
 
     bool StartRow(int row)
     {
-        if (m_row && !(IsRowComplete() && m_rowLeadsDown))
+        if (m_row != kNoRow && !(IsRowComplete() && m_rowLeadsDown))
             return false;
         m_row = row;
         m_column = 0;
@@ -99,7 +101,7 @@ private:
     {
         const int chain = m_grid.chainCount++;
         AddConnected({.type = Type::UpperEnd, .column = m_column, .chain = chain});
-        AddSemiPacket(m_grid.rows[*m_row + 1],
+        AddSemiPacket(m_grid.rows[m_row + 1],
                       {.type = Type::LowerEnd, .column = m_column, .chain = chain});
         m_state = State::Junction;
         m_rowLeadsDown = true;
@@ -121,10 +123,10 @@ private:
         packet->leftConnected = std::prev(packet)->rightConnected = true;
     }
 
-    SemiPacketRow& Row() { return m_grid.rows[*m_row]; }
+    SemiPacketRow& Row() { return m_grid.rows[m_row]; }
 
     SemiPacketGrid& m_grid;
-    std::optional<int> m_row;
+    int m_row = kNoRow;
     int m_column = 0; ///< just right of the last element
     State m_state = State::BusBar;
     bool m_rowLeadsDown = false;
