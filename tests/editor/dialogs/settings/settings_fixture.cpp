@@ -1,10 +1,5 @@
 #include "tests/editor/dialogs/settings/settings_fixture.h"
 
-#include "common/ladder/script.h"
-#include "common/model/alarm_settings.h"
-#include "common/model/app_environment.h"
-#include "common/model/users.h"
-#include "common/storage/project_file.h"
 #include "editor/update/sponsors.h"
 
 #include <QTest>
@@ -12,24 +7,6 @@
 
 namespace tessaro::editor {
 namespace {
-
-struct PlainProject : CProject {
-    using CProject::CProject;
-    void SetBackgroundScript(LdPage&) override {}
-};
-
-struct PlainPage : IPage {
-    using IPage::IPage;
-    void SetScript(LdPage&) override {}
-};
-
-void EmptyStores()
-{
-    GetAppEnvironment() = {};
-    GetChannelInfoManager() = {};
-    GetUserManager() = {};
-    GetAlarmSettings() = {};
-}
 
 template <typename Channel>
 ChannelInfo& AddChannel(int id, const QString& name)
@@ -54,24 +31,13 @@ void AddTerminal(ChannelInfo& channel, const QString& name, PlcType type)
 
 SettingsFixture::SettingsFixture()
 {
-    Open();
+    session.NewProject(folder.Path("plant.tpx"));
+    session.AddPage("首页");
 }
 
 SettingsFixture::~SettingsFixture()
 {
-    EXPECT_THAT(log.Take(), testing::IsEmpty());
-    EmptyStores();
     GetSponsorList().clear();
-}
-
-void SettingsFixture::Open()
-{
-    EmptyStores();
-    AppEnvironment& environment = GetAppEnvironment();
-    environment.sessionProject = std::make_unique<PlainProject>(m_folder.Path(u"plant.tpx"_s));
-    Project().currentPage = std::make_unique<PlainPage>(u"首页"_s);
-    environment.currentProject = &Project();
-    environment.shownPage = Project().currentPage.get();
 }
 
 void SettingsFixture::AddPlant()
@@ -84,45 +50,10 @@ void SettingsFixture::AddPlant()
     GetSponsorList() = {{PlcType::Modbus, u"公司"_s, u"某人"_s, u"0"_s, u"某地"_s}};
 }
 
-CProject& SettingsFixture::Project()
-{
-    return *GetAppEnvironment().sessionProject;
-}
-
 void SettingsFixture::SaveAndReopen()
 {
-    LdPage script;
-    ASSERT_TRUE(SaveProjectFile(Project(), script));
-    Open();
-    ASSERT_TRUE(LoadProjectFile(Project(), script));
-}
-
-void SettingsFixture::ExpectRefused(const DialogDriver& dialog, QStringView message,
-                                    QStringView focus)
-{
-    EXPECT_FALSE(dialog.Ok());
-    EXPECT_THAT(log.Take(),
-                testing::ElementsAre(Message{message.toString(), u"提示"_s, MessageIcon::Warning}));
-    EXPECT_TRUE(dialog.HasFocus(focus)) << message.toString().toStdString();
-}
-
-void SettingsFixture::ExpectRefusals(const DialogDriver& dialog,
-                                     std::initializer_list<Refusal> refusals)
-{
-    for (const Refusal& refusal : refusals) {
-        SCOPED_TRACE(u"%1=%2"_s.arg(refusal.field, refusal.typed).toStdString());
-        const QString good = dialog.Text(refusal.field);
-        dialog.Type(refusal.field, refusal.typed);
-        if (refusal.isError) {
-            EXPECT_FALSE(dialog.Ok());
-            EXPECT_THAT(log.Take(),
-                        testing::ElementsAre(
-                            Message{refusal.message.toString(), u"Error"_s, MessageIcon::Error}));
-        } else {
-            ExpectRefused(dialog, refusal.message, refusal.field);
-        }
-        dialog.Type(refusal.field, good);
-    }
+    ASSERT_TRUE(session.SaveProject() && session.SavePage());
+    ASSERT_TRUE(session.OpenProject(folder.Path("plant.tpx")) && session.OpenPage("首页"));
 }
 
 DataBlock SettingsFixture::Block(QStringView range)

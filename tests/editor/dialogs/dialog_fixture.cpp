@@ -1,0 +1,37 @@
+#include "tests/editor/dialogs/dialog_fixture.h"
+
+namespace tessaro::editor {
+
+DialogFixture::~DialogFixture()
+{
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
+}
+
+void DialogFixture::ExpectRefused(const DialogDriver& dialog, QStringView message,
+                                  QStringView focus)
+{
+    EXPECT_FALSE(dialog.Ok());
+    EXPECT_THAT(log.Take(),
+                testing::ElementsAre(Message{message.toString(), u"提示"_s, MessageIcon::Warning}));
+    EXPECT_TRUE(dialog.HasFocus(focus)) << message.toString().toStdString();
+}
+
+void DialogFixture::ExpectRefusals(const DialogDriver& dialog, const std::vector<Refusal>& refusals)
+{
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(u"%1=%2"_s.arg(refusal.field, refusal.typed).toStdString());
+        const QString good = dialog.Text(refusal.field);
+        dialog.Type(refusal.field, refusal.typed);
+        if (refusal.isError) {
+            EXPECT_FALSE(dialog.Ok());
+            EXPECT_THAT(log.Take(),
+                        testing::ElementsAre(
+                            Message{refusal.message.toString(), u"Error"_s, MessageIcon::Error}));
+        } else {
+            ExpectRefused(dialog, refusal.message, refusal.field);
+        }
+        dialog.Type(refusal.field, good);
+    }
+}
+
+} // namespace tessaro::editor
