@@ -1,0 +1,257 @@
+#include "tests/support/desktop/installation.h"
+#include "tests/support/desktop/virtual_desktop.h"
+#include "tests/support/events.h"
+#include "tests/support/peers/modbus_server.h"
+#include "tests/support/project_draft.h"
+#include "tests/support/testing.h"
+
+#include <QStringDecoder>
+
+#include <csignal>
+
+namespace tessaro {
+namespace {
+
+const QString kMainTitle = u"试验->首页 - Tessaro组态软件"_s;
+const QString kWarningTitle = u"提示"_s;
+const QString kSystemMessageTitle = u"系统消息"_s;
+
+constexpr Color kPageColor = Color::FromRgb(10, 20, 30);
+constexpr Color kBarColor = Color::FromRgb(200, 100, 0);
+
+constexpr Rect kUpperPlace{20, 20, 220, 60};
+constexpr Rect kLowerPlace{20, 100, 220, 140};
+constexpr Point kUpper{120, 40};
+constexpr Point kLower{120, 120};
+
+/// The real program on a screen of its own, with libmodbus for its PLC.
+class RunnerProgram : public testing::Test {
+protected:
+    RunnerProgram()
+    {
+        m_plc.AddChannelTo(GetChannelInfoManager(), PlcType::Modbus);
+        m_page.SetBackColor(kPageColor);
+        m_page.Poll(u"1.1.C[1~8]");
+        m_page.Poll(u"1.1.R[40001~40004]");
+    }
+
+    // Whatever a test leaves open, the program must end cleanly; with the sanitizers, the exit
+    // code also tells that it touched nothing freed.
+    void TearDown() override { EXPECT_EQ(m_runner->Terminate(), m_exitCode); }
+
+    void Launch() { m_runner = m_desktop.Start(m_folder.Path("Runner")); }
+
+    void LaunchAndWaitForPage()
+    {
+        Launch();
+        m_window = m_desktop.WaitForActiveWindow(kMainTitle);
+        ASSERT_TRUE(WaitUntil([this] {
+            const QImage image = m_desktop.Capture(m_window);
+            for (m_pageTop = 0; m_pageTop < image.height(); ++m_pageTop) {
+                if (image.pixelColor(0, m_pageTop) == kPageColor.Opaque())
+                    return true;
+            }
+            return false;
+        }));
+    }
+
+    void Start()
+    {
+        m_draft.Save();
+        LaunchAndWaitForPage();
+    }
+
+    Point InWindow(Point onPage) const { return {onPage.x, onPage.y + m_pageTop}; }
+    void Click(Point onPage) const { m_desktop.Click(m_window, InWindow(onPage)); }
+
+    QImage Capture(const Rect& onPage) const
+    {
+        return m_desktop.Capture(m_window).copy(onPage.left, onPage.top + m_pageTop, onPage.Width(),
+                                                onPage.Height());
+    }
+
+    bool BecomesColored(Point onPage, Color color) const
+    {
+        return WaitUntil([&] {
+            return Capture(Rect::At(onPage, {1, 1})).pixelColor(0, 0) == color.Opaque();
+        });
+    }
+
+    bool Becomes(char area, int address, int value)
+    {
+        return WaitUntil([&] { return m_plc.Get(area, address) == value; });
+    }
+
+    /// Types into a dialog, confirms it, and waits for the main window to be back.
+    void Answer(const QString& title, const QString& text = {}) const
+    {
+        m_desktop.WaitForActiveWindow(title);
+        m_desktop.Type(text);
+        m_desktop.PressKeys({"Return"});
+        m_desktop.WaitUntilGone(title);
+        m_desktop.WaitForActiveWindow(kMainTitle);
+    }
+
+    void AddBar(PageDraft& page, QStringView address)
+    {
+        page.Add<ElementInfo_ProgBar>(kUpperPlace, address).visual.info.barColor = kBarColor;
+    }
+
+    ModbusServer m_plc{Wire::Tcp};
+    Installation m_folder;
+    ProjectDraft m_draft{m_folder.Path("project/")};
+    PageDraft& m_page = m_draft.AddPage(u"首页"_s);
+    VirtualDesktop m_desktop;
+    std::unique_ptr<ChildProcess> m_runner;
+    DesktopWindow m_window;
+    int m_pageTop = 0; ///< below the menu bar
+    int m_exitCode = EXIT_SUCCESS;
+};
+
+TEST_F(RunnerProgram, RegistersReachThePixelsAndClicksThePlc)
+{
+    AddBar(m_page, u"1.1.R40002");
+    m_page.Add<ElementInfo_ButtonNormOC>(kLowerPlace, u"1.1.C3");
+    m_page.Add<ElementInfo_EditNumeric>({300, 20, 400, 60}, u"1.1.R40002");
+    Start();
+
+    m_plc.Set(kRegisters, 1, 60);
+    EXPECT_TRUE(BecomesColored(kUpper, kBarColor));
+
+    Click({350, 40});
+    Answer(u"输入数据"_s, "40");
+    EXPECT_TRUE(Becomes(kRegisters, 1, 40));
+    EXPECT_TRUE(BecomesColored(kUpper, ProgBarInfo().backColor));
+
+    m_desktop.Press(m_window, InWindow(kLower));
+    EXPECT_TRUE(Becomes(kCoils, 2, 1));
+    m_desktop.Release();
+    EXPECT_TRUE(Becomes(kCoils, 2, 0));
+
+    // The test ends with the signal arriving in the middle of an element's press.
+    Click({350, 40});
+    m_desktop.WaitForActiveWindow(u"输入数据"_s);
+}
+
+TEST_F(RunnerProgram, HeldButtonIsReleasedWhenAMenuTakesTheMouse)
+{
+    m_page.Add<ElementInfo_ButtonNormOC>(kLowerPlace, u"1.1.C1");
+    Start();
+
+    m_desktop.Press(m_window, InWindow(kLower));
+    ASSERT_TRUE(Becomes(kCoils, 0, 1));
+    m_desktop.PressKeys({"alt+h"});
+    EXPECT_TRUE(Becomes(kCoils, 0, 0));
+}
+
+TEST_F(RunnerProgram, NothingIsWrittenForAUserWithTooFewRights)
+{
+    GetUserManager().users = {{3, "wang", "pw"}};
+    m_page.Add<ElementInfo_ButtonSetValue>(kUpperPlace, u"1.1.C1").level = 3;
+    m_page.Add<ElementInfo_ButtonSetValue>(kLowerPlace, u"1.1.C2");
+    Start();
+    const auto expectRefusal = [this] {
+        m_plc.Set(kCoils, 0, 0);
+        m_plc.Set(kCoils, 1, 0);
+        Click(kUpper);
+        Answer(kWarningTitle);
+        // Writes keep their order, so when this one has arrived, an earlier one would have.
+        Click(kLower);
+        EXPECT_TRUE(Becomes(kCoils, 1, 1));
+        EXPECT_EQ(m_plc.Get(kCoils, 0), 0);
+    };
+
+    expectRefusal();
+
+    m_desktop.PressKeys({"alt+s", "Down", "Return"});
+    Answer(u"用户登录"_s, "wang\tpw");
+    Click(kUpper);
+    EXPECT_TRUE(Becomes(kCoils, 0, 1));
+
+    Click({400, 300}); // lest the next click count as half of a double one
+    m_desktop.PressKeys({"alt+s", "Down", "Down", "Return"});
+    expectRefusal();
+}
+
+TEST_F(RunnerProgram, OtherPagePollsItsOwnRangesUnderTheSameTitle)
+{
+    m_page.Add<ElementInfo_ButtonGotoPage>(kLowerPlace).targetPage = u"其他"_s;
+    PageDraft& other = m_draft.AddPage(u"其他"_s);
+    other.Poll(u"1.1.R[40101~40101]");
+    AddBar(other, u"1.1.R40101");
+    m_plc.Set(kRegisters, 100, 100);
+    Start();
+
+    Click(kLower);
+    EXPECT_TRUE(BecomesColored(kUpper, kBarColor));
+    EXPECT_TRUE(m_desktop.FindWindow(kMainTitle));
+
+    m_desktop.PressKeys({"alt+s", "Up", "Return"});
+    EXPECT_EQ(m_runner->WaitForExit(), EXIT_SUCCESS);
+}
+
+TEST_F(RunnerProgram, SystemMessageShowsWhileThePlcIsAway)
+{
+    AddBar(m_page, u"1.1.R40001");
+    Start();
+    EXPECT_FALSE(m_desktop.FindWindow(kSystemMessageTitle));
+
+    m_plc.SwitchOff();
+    m_desktop.WaitForWindow(kSystemMessageTitle);
+
+    m_plc.Set(kRegisters, 0, 100);
+    m_plc.SwitchOn();
+    m_desktop.WaitUntilGone(kSystemMessageTitle);
+    EXPECT_TRUE(BecomesColored(kUpper, kBarColor));
+}
+
+TEST_F(RunnerProgram, AlarmHistorySurvivesASignalAndARestart)
+{
+    m_draft.backgroundDataSet = {PageDraft::FastBlock(u"1.1.R[40011~40011]")};
+    GetAlarmSettings().sources = {{ParseAddress(u"1.1.R40011").value(), {u"缺水"_s, u"过载"_s}}};
+    m_page.Add<ElementInfo_AlarmHistory>({20, 20, 420, 220});
+    const auto history = [this] {
+        return QString(QStringDecoder(QStringDecoder::Utf16)(m_folder.Read("alarm_history.db")));
+    };
+    const auto raise = [this](int bit, int rowsBefore) {
+        const Rect firstFreeRow = Rect::At({30, 52 + 28 * rowsBefore}, {140, 20});
+        const QImage empty = Capture(firstFreeRow);
+        m_plc.Set(kRegisters, 10, 1 << bit);
+        EXPECT_TRUE(WaitUntil([&] { return Capture(firstFreeRow) != empty; }));
+    };
+    Start();
+
+    raise(1, 0);
+    EXPECT_EQ(m_runner->Terminate(), EXIT_SUCCESS);
+    const QString firstRun = history();
+    EXPECT_TRUE(firstRun.endsWith(u"@过载\n"));
+
+    m_plc.Set(kRegisters, 10, 0);
+    LaunchAndWaitForPage();
+    raise(0, 1);
+    m_runner->SendSignal(SIGINT);
+    EXPECT_EQ(m_runner->WaitForExit(), EXIT_SUCCESS);
+    EXPECT_TRUE(history().startsWith(firstRun));
+    EXPECT_TRUE(history().endsWith(u"@缺水\n"));
+    EXPECT_EQ(history().count('\n'), 2);
+}
+
+TEST_F(RunnerProgram, FailsWithAMessageWithoutAProjectOrItsStartPage)
+{
+    m_exitCode = EXIT_FAILURE;
+    const auto expectFailure = [this] {
+        Launch();
+        m_desktop.WaitForActiveWindow("Error");
+        m_desktop.PressKeys({"Return"});
+        EXPECT_EQ(m_runner->WaitForExit(), EXIT_FAILURE);
+    };
+
+    expectFailure();
+
+    m_draft.Save();
+    ASSERT_TRUE(QFile::remove(m_folder.Path(u"project/首页"_s)));
+    expectFailure();
+}
+
+} // namespace
+} // namespace tessaro
