@@ -1,0 +1,58 @@
+#include "editor/shell/editor_environment.h"
+
+#include "common/model/project_observers.h"
+#include "editor/page/page_editor.h"
+#include "editor/shell/editor_project.h"
+
+namespace tessaro::editor {
+namespace {
+
+void RevalidatePageElements()
+{
+    if (CPage_Editor* const page = GetCurrentPageEditor())
+        page->RevalidateElements();
+}
+
+} // namespace
+
+void InitEditorEnvironment()
+{
+    AppEnvironment& environment = GetAppEnvironment();
+    environment = {};
+    environment.elementFactory = CreateElementEditor;
+    environment.pageRevalidateHook = RevalidatePageScript;
+    environment.projectRevalidateHook = RevalidateBackgroundScript;
+
+    for (const auto observer :
+         {TrackCurrentProject, FollowProjectPictureDir, DropUnknownBackgroundDataBlocks,
+          ResetLoginOnClose, ClearChannelInfosOnClose, ClearAlarmSourcesOnClose})
+        RegisterProjectObserver(observer);
+    for (const auto observer : {TrackShownPage, PurgeOrphanDataSetEntries, RefreshPageElements})
+        RegisterPageObserver(observer);
+}
+
+EProject* GetOpenProject()
+{
+    return static_cast<EProject*>(GetAppEnvironment().currentProject);
+}
+
+CPage_Editor* GetCurrentPageEditor()
+{
+    return static_cast<CPage_Editor*>(GetAppEnvironment().shownPage);
+}
+
+void RevalidatePageScript()
+{
+    if (CPage_Editor* const page = GetCurrentPageEditor())
+        page->ScriptEditor().Refresh();
+    RevalidatePageElements();
+}
+
+void RevalidateBackgroundScript()
+{
+    if (EProject* const project = GetOpenProject())
+        project->ScriptEditor().Refresh();
+    RevalidatePageElements();
+}
+
+} // namespace tessaro::editor

@@ -1,0 +1,129 @@
+#include "editor/shell/editor_session.h"
+
+#include "common/model/app_environment.h"
+#include "common/storage/session.h"
+#include "editor/shell/editor_environment.h"
+#include "platform/message_box.h"
+
+namespace tessaro::editor {
+
+EditorSession::EditorSession()
+{
+    InitEditorEnvironment();
+}
+
+EditorSession::~EditorSession()
+{
+    tessaro::CloseProject();
+}
+
+EProject* EditorSession::Project() const
+{
+    return GetOpenProject();
+}
+
+CPage_Editor* EditorSession::Page() const
+{
+    return GetCurrentPageEditor();
+}
+
+void EditorSession::NewProject(const QString& path, const QString& name)
+{
+    tessaro::NewProject(std::make_unique<EProject>(path)).name = name;
+    AddPage();
+}
+
+bool EditorSession::OpenProject(const QString& path)
+{
+    return tessaro::OpenProject(std::make_unique<EProject>(path)) != nullptr;
+}
+
+bool EditorSession::CloseProject()
+{
+    if (!Project())
+        return true;
+    if (!ClosePage())
+        return false;
+    if (Project()->modified && AskYesNo(u"当前工程已经被修改，是否保存？") && !SaveOrReport())
+        return false;
+    ReleaseProject();
+    return true;
+}
+
+bool EditorSession::SaveAll()
+{
+    CPage_Editor* const page = Page();
+    if (!page)
+        return Project()->Save();
+
+    const bool pageSaved = page->Save(*Project());
+    if (pageSaved)
+        m_storedPageName = page->GetName();
+    return m_storedPageName == page->GetName() && Project()->Save() && pageSaved;
+}
+
+bool EditorSession::SaveOrReport()
+{
+    const bool saved = SaveAll();
+    if (!saved)
+        ShowError(u"保存工程的操作失败！", u"错误");
+    return saved;
+}
+
+void EditorSession::OpenPage(const QString& name)
+{
+    if (Page() && Page()->GetName() == name)
+        return;
+    if (Project()->GetPageNames().contains(name)) {
+        if (!ClosePage())
+            return;
+        m_storedPageName = name;
+        const auto createPage = [this](const QString& pageName) {
+            return std::make_unique<CPage_Editor>(pageName, tools);
+        };
+        if (tessaro::OpenPage(name, *Project(), createPage))
+            return;
+    }
+    ShowError(u"打开新页面的操作失败！", u"错误");
+}
+
+void EditorSession::AddPage()
+{
+    if (!ClosePage())
+        return;
+    EProject& project = *Project();
+    auto page = std::make_unique<CPage_Editor>(project.NewPageName(), tools);
+    page->modified = true;
+    m_storedPageName.clear();
+    project.AddPageName(page->GetName());
+    project.modified = true;
+    ShowPage(std::move(page), project);
+    SaveOrReport();
+}
+
+void EditorSession::DeletePage(const QString& name)
+{
+    const bool isOpen = Page() && Page()->GetName() == name;
+    if (isOpen && !ClosePage())
+        return;
+    Project()->RemovePageName(isOpen ? m_storedPageName : name);
+    Project()->modified = true;
+}
+
+bool EditorSession::ClosePage()
+{
+    const CPage_Editor* const page = Page();
+    if (!page)
+        return true;
+    if (page->modified && AskYesNo(u"当前页面数据已经被修改，是否保存？") && !SaveOrReport())
+        return false;
+
+    if (m_storedPageName.isEmpty())
+        Project()->RemovePageName(page->GetName());
+    else
+        Project()->RenamePage(page->GetName(), m_storedPageName);
+    tessaro::ClosePage(*Project());
+    return true;
+}
+
+} // namespace tessaro::editor
