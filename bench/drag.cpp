@@ -39,7 +39,8 @@ double SecondsPerFullRedraw()
     const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < kRounds; ++round)
         RedrawAll(GetCanvas(), GetControlManager());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+        / kRounds;
 }
 
 void DragOneOf500(benchmark::State& state)

@@ -57,9 +57,8 @@ TEST_F(DialogCommands, SettingsMarkWhatTheyChangeAndComeBackFromTheFiles)
 {
     NewProject(u"plant.tpx"_s, AddPlc);
     EXPECT_EQ(TakeModified(), u"page project"_s);
-    for (const QStringView command :
-         {u"网络结构设置...", u"当前页面数据集...", u"后台数据集...", u"密码设置...", u"页面属性...",
-          u"关于Tessaro组态软件..."})
+    for (const QStringView command : {u"网络结构设置...", u"当前页面数据集...", u"后台数据集...",
+                                      u"密码设置...", u"页面属性...", u"关于Tessaro组态软件..."})
         Invoke(command, [](DialogDriver&) {});
     EXPECT_EQ(TakeModified(), u""_s);
 

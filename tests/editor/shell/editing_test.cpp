@@ -31,8 +31,9 @@ protected:
 TEST_F(Editing, EnablesCommandsByTheSelection)
 {
     const auto enabled = [&] {
-        QStringList commands{u"剪切"_s,       u"删除"_s,     u"复制"_s,  u"锁定元件"_s, u"解除锁定"_s,
-                             u"移到最上层"_s, u"移到最底层"_s, u"复制属性"_s, u"左对齐"_s, u"粘贴"_s, u"粘贴属性"_s};
+        QStringList commands{u"剪切"_s,     u"删除"_s,       u"复制"_s,       u"锁定元件"_s,
+                             u"解除锁定"_s, u"移到最上层"_s, u"移到最底层"_s, u"复制属性"_s,
+                             u"左对齐"_s,   u"粘贴"_s,       u"粘贴属性"_s};
         commands.removeIf([&](const QString& each) { return !Action(each).isEnabled(); });
         return commands.join(u' ');
     };

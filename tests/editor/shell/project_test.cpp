@@ -156,9 +156,9 @@ TEST_F(Projects, WhatFailsToSaveStaysOpen)
     const FileSizeLimit fullDisk(10);
 
     const std::function<void()> closers[] = {
-        [&] { Invoke(u"新增页面"); },       [&] { SelectPage(u"首页"); },
-        [&] { Invoke(u"关闭工程"); },       [&] { OpenProject(); },
-        [&] { Invoke(u"退出"); },           [&] { NewProject(u"absent/new.tpx"_s); },
+        [&] { Invoke(u"新增页面"); }, [&] { SelectPage(u"首页"); },
+        [&] { Invoke(u"关闭工程"); }, [&] { OpenProject(); },
+        [&] { Invoke(u"退出"); },     [&] { NewProject(u"absent/new.tpx"_s); },
     };
     for (const auto& close : closers) {
         messages.WillAnswer(true);
