@@ -3,8 +3,6 @@
 #include "tests/support/peers/modbus_server.h"
 #include "tests/support/project_draft.h"
 
-#include <QRegularExpression>
-
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -57,14 +55,6 @@ double ProcessorSeconds(const ChildProcess& process)
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-double ResidentMegabytes(const ChildProcess& process)
-{
-    QFile status(u"/proc/%1/status"_s.arg(process.Id()));
-    status.open(QIODevice::ReadOnly);
-    return QRegularExpression(R"(VmRSS:\s*(\d+))").match(status.readAll()).captured(1).toDouble()
-        / 1024;
-}
-
 void RunnerProcess(benchmark::State& state)
 {
     const int edits = static_cast<int>(state.range());
@@ -89,7 +79,7 @@ void RunnerProcess(benchmark::State& state)
         const double seconds = (Clock::now() - sampleStart) / 1.0s;
         state.counters["core_percent"] = 100 * (ProcessorSeconds(*runner) - before) / seconds;
         state.counters["polls_per_s"] = plc.RequestCount() / seconds;
-        state.counters["resident_MB"] = ResidentMegabytes(*runner);
+        state.counters["resident_MB"] = runner->Usage().residentMegabytes;
     }
 }
 BENCHMARK(RunnerProcess)

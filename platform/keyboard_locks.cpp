@@ -12,9 +12,9 @@ namespace tessaro {
 KeyboardLocks GetKeyboardLocks()
 {
     const auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* const server = x11 ? x11->connection() : nullptr;
+    if (!server)
         return {};
-    xcb_connection_t* const server = x11->connection();
     auto* const reply =
         xcb_get_keyboard_control_reply(server, xcb_get_keyboard_control(server), nullptr);
     const std::bitset<3> lamps(reply ? reply->led_mask : 0);

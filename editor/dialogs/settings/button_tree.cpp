@@ -21,7 +21,7 @@ ButtonTree::ButtonTree(QStringView rootText, QStringView rootIcon, QSize preferr
 QTreeWidgetItem& ButtonTree::AddItem(QTreeWidgetItem& parent, const QString& text, QStringView icon)
 {
     auto* item = new QTreeWidgetItem(&parent, {text});
-    item->setIcon(0, QIcon(u":/settings/%1.png"_s.arg(icon)));
+    item->setIcon(0, QIcon(u":/icons/settings/%1.png"_s.arg(icon)));
     item->setSizeHint(0, {0, kRowHeight});
     parent.setExpanded(true);
     return *item;
@@ -39,6 +39,7 @@ QPushButton* ButtonTree::Embed(QPushButton* button)
 {
     button->setParent(viewport());
     button->hide();
+    setTabOrder(std::exchange(m_lastInTabOrder, button), button);
     return button;
 }
 

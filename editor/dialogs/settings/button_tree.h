@@ -14,7 +14,7 @@ namespace tessaro::editor {
 /// A tree with one root, whose commands are buttons at the right end of the current row.
 class ButtonTree : public QTreeWidget {
 public:
-    /// An icon is the name of a drawing in resources/settings.
+    /// An icon is the name of a drawing in resources/icons/settings.
     ButtonTree(QStringView rootText, QStringView rootIcon, QSize preferredSize);
 
     QTreeWidgetItem& Root() const { return *topLevelItem(0); }
@@ -25,7 +25,7 @@ public:
     /// Makes the parent of the current item current, and then deletes the item.
     void RemoveCurrentItem();
 
-    /// Takes the button in, hidden.
+    /// Takes the button in, hidden. Tab visits the buttons right after the tree.
     QPushButton* Embed(QPushButton* button);
 
     /// Shows these of the embedded buttons, from left to right, and hides the others.
@@ -45,6 +45,7 @@ private:
 
     QSize m_preferredSize;
     std::vector<QPushButton*> m_shown;
+    QWidget* m_lastInTabOrder = this;
 };
 
 } // namespace tessaro::editor

@@ -17,7 +17,7 @@ void ShowSponsors(ReportList& list, const SponsorList& sponsors)
         rows.push_back({sponsor.company, sponsor.user, sponsor.telephone, sponsor.address});
     list.SetRows(rows);
 
-    const QIcon icon(u":/settings/sponsor.png"_s);
+    const QIcon icon(u":/icons/settings/sponsor.png"_s);
     for (int row = 0; row < list.rowCount(); ++row)
         list.item(row, 0)->setIcon(icon);
 }

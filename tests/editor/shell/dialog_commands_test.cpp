@@ -1,3 +1,5 @@
+#include "common/model/alarm_settings.h"
+#include "common/model/elements/element.h"
 #include "common/model/users.h"
 #include "tests/editor/shell/editor_fixture.h"
 #include "tests/support/ladder_drawing.h"
@@ -23,12 +25,15 @@ protected:
     static void AddPlc(DialogDriver& channels)
     {
         channels.Open(u"添加串口通道", &DialogDriver::Ok);
+        channels.Find(u"tree").setFocus();
+        channels.Press(Qt::Key_Down);
         channels.Open(u"新增节点", [](DialogDriver& terminal) {
             terminal.Type(u"PLC名称", u"风机");
             terminal.Choose(u"PLC 类型", u"信捷 CX系列");
             terminal.Type(u"站号", u"1");
             EXPECT_TRUE(terminal.Ok());
         });
+        channels.Find(u"tree").setFocus();
     }
 
     static void AddBlock(DialogDriver& dataSet)
@@ -36,7 +41,7 @@ protected:
         dataSet.Open(u"新增", [](DialogDriver& block) {
             block.Type(u"数据通道", u"1.1");
             block.Type(u"起始地址", u"D0");
-            block.Type(u"数据长度", u"10");
+            block.Type(u"数据长度", u"4");
             EXPECT_TRUE(block.Ok());
         });
     }
@@ -82,6 +87,75 @@ TEST_F(DialogCommands, SettingsMarkWhatTheyChangeAndComeBackFromTheFiles)
     EXPECT_EQ(Project().backgroundDataSet.size(), 1u);
 }
 
+TEST_F(DialogCommands, AProjectWithEverythingIsMadeThroughTheInterfaceAlone)
+{
+    NewProject(u"plant.tpx"_s, [](DialogDriver& channels) {
+        AddPlc(channels);
+        channels.Press(Qt::Key_Home);
+        channels.Open(u"添加网络通道", &DialogDriver::Ok);
+    });
+    Invoke(u"当前页面数据集...", AddBlock);
+    Invoke(u"后台数据集...", AddBlock);
+    Invoke(u"密码设置...", [](DialogDriver& users) {
+        users.EditCell(u"users", 0, 1, u"3");
+        users.EditCell(u"users", 0, 2, u"班长");
+        users.Type(u"超级用户密码", u"sesame");
+        users.Ok();
+    });
+    Invoke(u"警报设置...", [](DialogDriver& alarms) {
+        alarms.Press(Qt::Key_Down);
+        alarms.Open(u"浏览...", [](DialogDriver& picker) {
+            picker.ClickCell(u"ranges", 0);
+            picker.Ok();
+        });
+        alarms.EditCell(u"bits", 0, 1, u"过热");
+        alarms.Ok();
+    });
+
+    const QStringView bit = u"@D0.0";
+    const QStringView word = u"1.1.D1";
+    const std::pair<QStringView, std::vector<std::pair<QStringView, QStringView>>> elements[] = {
+        {u"静态文字", {}},
+        {u"数字编辑框", {{u"读写地址", word}}},
+        {u"文字编辑框", {{u"读写地址", word}, {u"文字长度", u"2"}}},
+        {u"交替按钮", {{u"读写地址", bit}}},
+        {u"图片交替按钮", {{u"读写地址", bit}}},
+        {u"设值按钮", {{u"写入地址", bit}}},
+        {u"常开按钮", {{u"写入地址", bit}}},
+        {u"常闭按钮", {{u"写入地址", bit}}},
+        {u"面板矩形框", {}},
+        {u"图片", {}},
+        {u"动态图片", {{u"读取地址", word}}},
+        {u"换页按钮", {{u"切换画面", u"首页"}}},
+        {u"仪表盘", {{u"数据地址", word}}},
+        {u"进度条", {{u"数据地址", word}}},
+        {u"显示刻度", {}},
+        {u"滑条", {{u"数据地址", word}}},
+        {u"当前警报列表", {}},
+        {u"历史警报", {}},
+    };
+    for (const auto& element : elements) {
+        Place(element.first, {20, 20});
+        DoubleClick({30, 30}, [&](DialogDriver& dialog) {
+            for (const auto& [field, text] : element.second)
+                dialog.Type(field, text);
+            if (element.first == u"图片")
+                dialog.Choose(u"选择图片", u"button_green_64.png");
+            EXPECT_TRUE(dialog.Ok()) << element.first.toString().toStdString();
+        });
+    }
+
+    Invoke(u"保存");
+    Invoke(u"关闭工程");
+    OpenProject();
+    EXPECT_EQ(GetChannelInfoManager().GetChannels().size(), 2u);
+    EXPECT_EQ(GetUserManager().users.at(0).name, u"班长"_s);
+    EXPECT_THAT(GetAlarmSettings().sources.at(0).messages, ElementsAre(u"过热"_s));
+    ASSERT_EQ(AllElements().size(), std::size(elements));
+    for (PUI_ControlEditor* const element : AllElements())
+        EXPECT_TRUE(element->Element().IsValid()) << std::hex << element->GetKind();
+}
+
 TEST_F(DialogCommands, ADoubleClickEditsEvenALockedElementAndMakesNoUndoStep)
 {
     NewProject();
@@ -117,7 +191,7 @@ TEST_F(DialogCommands, TheScriptIsValidatedWhenWhatItNamesChanges)
     NewProject(u"plant.tpx"_s, AddPlc);
     Place(u"静态文字", {20, 20}).GetInfo().SetName(u"title"_s);
     LdPage script;
-    script.steps.push_back(MakeRung(u"1.1.D0.0"_s, LdElementType::Function, u"Hide title"_s));
+    script.steps.push_back(MakeRung(u"1.1.D0 > 0"_s, LdElementType::Function, u"Hide title"_s));
     Page().SetScript(script);
     const auto isValid = [] { return Page().GetLdPageDoc().steps.front().valid; };
 

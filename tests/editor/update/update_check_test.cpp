@@ -8,6 +8,8 @@
 #include "tests/support/message_log.h"
 #include "tests/support/testing.h"
 
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -148,6 +150,25 @@ TEST_F(Update, OffersANewerVersionOnceThoughTheTimerRunsOn)
                 ElementsAre(Message{u"当前版本: 2.0100，最新版本: 3.0005，是否下载？"_s,
                                     u"升级提示"_s, MessageIcon::None, MessageButtons::OkCancel}));
     EXPECT_TRUE(CheckedToday(u"version"));
+}
+
+TEST_F(Update, OpensTheHomePageOnlyWhenTheUserAgrees)
+{
+    // A handler must be a Qt method that takes a QUrl, and this signal is one.
+    QFileDialog browser;
+    QStringList opened;
+    QObject::connect(&browser, &QFileDialog::urlSelected,
+                     [&](const QUrl& url) { opened << url.toString(); });
+    QDesktopServices::setUrlHandler(u"http"_s, &browser, "urlSelected");
+
+    site.answers[kVersionPath] = Answer("131173");
+    for (const bool agrees : {false, true}) {
+        QFile::remove(GetConfigIniPath());
+        log.WillAnswer(agrees);
+        RunCheck();
+    }
+    QDesktopServices::unsetUrlHandler(u"http"_s);
+    EXPECT_THAT(opened, ElementsAre(site.Url()));
 }
 
 TEST_F(Update, AFailedDownloadLeavesTheOldFile)

@@ -1,5 +1,8 @@
 #include "tests/support/desktop/child_process.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 #include <csignal>
 
 #include <sys/prctl.h>
@@ -38,6 +41,21 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
 ChildProcess::~ChildProcess()
 {
     Terminate();
+}
+
+ProcessUsage ChildProcess::Usage() const
+{
+    const QDir process(u"/proc/%1"_s.arg(Id()));
+    QFile file(process.filePath("status"));
+    file.open(QIODevice::ReadOnly);
+    const QString status = file.readAll();
+    const auto field = [&](const QString& name) {
+        return QRegularExpression(name + R"(:\s*(\d+))").match(status).captured(1).toInt();
+    };
+    const QStringList descriptors =
+        QDir(process.filePath("fd"))
+            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    return {field("VmRSS") / 1024.0, field("Threads"), static_cast<int>(descriptors.size())};
 }
 
 void ChildProcess::SendSignal(int signal) const

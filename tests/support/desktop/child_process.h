@@ -8,6 +8,12 @@
 
 namespace tessaro {
 
+struct ProcessUsage {
+    double residentMegabytes = 0;
+    int threads = 0;
+    int descriptors = 0;
+};
+
 /// A program running beside the test. It ends with this object at the latest, and with the test's
 /// process should that crash. What it writes to standard error shows in the test's output.
 class ChildProcess {
@@ -17,6 +23,7 @@ public:
     ~ChildProcess();
 
     qint64 Id() const { return m_process.processId(); }
+    ProcessUsage Usage() const;
     void SendSignal(int signal) const;
 
     /// The next line of its standard output, without the line end.

@@ -91,6 +91,25 @@ QImage VirtualDesktop::Capture(const DesktopWindow& window) const
         Run("import", {"-silent", "-window", window ? window.id : "root", "-depth", "8", "ppm:-"}));
 }
 
+int VirtualDesktop::WaitForBand(const DesktopWindow& window, QColor color) const
+{
+    constexpr int kRows = 12; // more than a toolbar's gradient has of any one shade
+
+    int top = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        const QImage image = Capture(window);
+        top = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(image.width() / 2, y) != color)
+                top = y + 1;
+            else if (y - top == kRows)
+                return true;
+        }
+        return false;
+    }));
+    return top;
+}
+
 void VirtualDesktop::MoveMouse(const DesktopWindow& window, Point point) const
 {
     Xdotool(

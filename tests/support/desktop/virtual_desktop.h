@@ -39,6 +39,10 @@ public:
     /// What the window shows now; the whole screen when none is given.
     QImage Capture(const DesktopWindow& window = {}) const;
 
+    /// Waits until a few rows of the window have a colour in its middle, and gives the first of
+    /// them: where a working area begins below the menus and toolbars, whatever their font.
+    int WaitForBand(const DesktopWindow& window, QColor color) const;
+
     // The left mouse button.
     void MoveMouse(const DesktopWindow& window, Point point) const;
     void Press(const DesktopWindow& window, Point point) const;
@@ -49,7 +53,7 @@ public:
     /// Presses keys in the active window, named as X names them: {"alt+f", "Down", "Return"}.
     void PressKeys(const QStringList& keys) const;
 
-    /// Types ASCII text into the active window.
+    /// Types ASCII text into the active window. A tab goes on to the next field.
     void Type(const QString& text) const;
 
 private:

@@ -1,3 +1,5 @@
+#include "common/visuals/redraw.h"
+
 #include "common/visuals/kinds/bars.h"
 #include "common/visuals/kinds/button.h"
 #include "common/visuals/kinds/gauge.h"
@@ -5,7 +7,6 @@
 #include "common/visuals/kinds/plain.h"
 #include "common/visuals/kinds/scale.h"
 #include "common/visuals/kinds/switch.h"
-#include "common/visuals/redraw.h"
 
 #include <benchmark/benchmark.h>
 

@@ -45,14 +45,7 @@ protected:
     {
         Launch();
         m_window = m_desktop.WaitForActiveWindow(kMainTitle);
-        ASSERT_TRUE(WaitUntil([this] {
-            const QImage image = m_desktop.Capture(m_window);
-            for (m_pageTop = 0; m_pageTop < image.height(); ++m_pageTop) {
-                if (image.pixelColor(0, m_pageTop) == kPageColor.Opaque())
-                    return true;
-            }
-            return false;
-        }));
+        m_pageTop = m_desktop.WaitForBand(m_window, kPageColor.Opaque());
     }
 
     void Start()
