@@ -4,8 +4,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Libraries and programs share one precompiled header, so they must agree on -fPIC.
-add_compile_options(-fPIC -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                    -Woverloaded-virtual -Wno-missing-field-initializers)
+add_compile_options(-fPIC -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+                    -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wshadow=local)
+endif()
 
 if(TESSARO_SANITIZE)
     add_compile_options(-fsanitize=${TESSARO_SANITIZE} -fno-sanitize-recover=all

@@ -1,6 +1,6 @@
 #include "common/visuals/control_manager.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace tessaro {
 
@@ -43,11 +43,11 @@ void ControlManager::SendToBottom(const PControl& element)
 
 PControl* ControlManager::HitTestElement(Point point, HitTest which) const
 {
-    for (const auto& element : m_elements | std::views::reverse)
-        if ((which == HitTest::AllElements || element->IsShown())
-            && element->GetRect().Contains(point))
-            return element.get();
-    return nullptr;
+    const auto hit = std::find_if(m_elements.rbegin(), m_elements.rend(), [&](const auto& element) {
+        return (which == HitTest::AllElements || element->IsShown())
+            && element->GetRect().Contains(point);
+    });
+    return hit == m_elements.rend() ? nullptr : hit->get();
 }
 
 PControl* ControlManager::FindByName(const QString& name) const
@@ -59,7 +59,7 @@ PControl* ControlManager::FindByName(const QString& name) const
 QStringList ControlManager::CollectNames() const
 {
     QStringList names;
-    for (const QString& name : Index() | std::views::keys)
+    for (const auto& [name, element] : Index())
         names.append(name);
     return names;
 }

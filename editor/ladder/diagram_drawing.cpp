@@ -5,8 +5,6 @@
 
 #include <QPainter>
 
-#include <ranges>
-
 namespace tessaro::editor {
 namespace {
 
@@ -26,13 +24,6 @@ constexpr int kFontPixels = 14; // 10.5 points
 void Fill(QPainter& painter, const Rect& rect, QRgb color)
 {
     painter.fillRect(rect.left, rect.top, rect.Width(), rect.Height(), QColor(color));
-}
-
-auto VisibleSteps(const LdPageDoc& document, int height)
-{
-    const int count = static_cast<int>(document.steps.size());
-    return std::views::iota(document.FindStepAt(0).value_or(count),
-                            document.FindStepAt(height).value_or(count - 1) + 1);
 }
 
 void DrawHeader(QPainter& painter, const LdPageDoc& document, int step)
@@ -88,16 +79,20 @@ void DrawLdDiagram(QPainter& painter, Size viewSize, const LdPageDoc& document)
     painter.setPen(QColor(kNumber));
 
     const auto [width, height] = viewSize;
+    const int steps = static_cast<int>(document.steps.size());
+    const int firstVisible = document.FindStepAt(0).value_or(steps);
+    const int lastVisible = document.FindStepAt(height).value_or(steps - 1);
+
     Fill(painter, {kLdHeaderWidth, 0, width, height}, kBackground);
     Fill(painter, {0, 0, kLdHeaderWidth - 2, height}, kHeader);
     Fill(painter, {kLdHeaderWidth - 2, 0, kLdHeaderWidth - 1, height}, qRgb(255, 255, 255));
     Fill(painter, {kLdHeaderWidth - 1, 0, kLdHeaderWidth, height}, kHeaderRule);
-    for (const int step : VisibleSteps(document, height))
+    for (int step = firstVisible; step <= lastVisible; ++step)
         DrawHeader(painter, document, step);
 
     painter.setClipRect(kLdHeaderWidth, 0, width, height);
     DrawGridDots(painter, viewSize);
-    for (const int step : VisibleSteps(document, height))
+    for (int step = firstVisible; step <= lastVisible; ++step)
         DrawStep(painter, document, step);
 
     const int rail = document.GetStepRect(0).right;

@@ -27,6 +27,9 @@ struct NumberPair {
 };
 
 template <typename Number>
+NumberPair(Number&, Number&) -> NumberPair<Number>;
+
+template <typename Number>
 concept NumberOrCode = std::same_as<Number, int> || std::is_enum_v<Number>;
 
 QString FormatValue(NumberOrCode auto number)

@@ -4,7 +4,7 @@
 #include "common/model/elements/alarm_table.h"
 #include "runner/app/alarms/alarm_runtime.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace tessaro::runner {
 
@@ -29,9 +29,10 @@ void PRElement_AlarmList<Record>::Update()
     if (!alarms.RefreshAlarmState(m_seenAlarms))
         return;
 
-    const auto entries = kShowsActive ? alarms.GetActiveAlarms() : alarms.GetHistory();
+    auto entries = kShowsActive ? alarms.GetActiveAlarms() : alarms.GetHistory();
+    std::ranges::reverse(entries);
     Table().ClearRows();
-    for (const HistoryAlarmInfo& entry : entries | std::views::reverse)
+    for (const HistoryAlarmInfo& entry : entries)
         Table().AddRow({FormatLocalTime(entry.time), entry.message});
 }
 
