@@ -24,7 +24,7 @@ constexpr QRgb Mix(QRgb first, QRgb second, unsigned weight)
 
 inline unsigned WeightOf(double fraction)
 {
-    return static_cast<unsigned>(std::clamp(fraction, 0.0, 1.0) * kFullWeight + 0.5);
+    return static_cast<unsigned>(std::min(std::max(fraction, 0.0), 1.0) * kFullWeight + 0.5);
 }
 
 /// A colour laid over an opaque one.
@@ -36,6 +36,8 @@ constexpr QRgb LayOver(QRgb below, QRgb color)
 
 constexpr QRgb AddSaturating(QRgb one, QRgb other)
 {
+    if ((one & other) == 0) // nothing can carry
+        return one | other;
     return qRgba(std::min(qRed(one) + qRed(other), 255), std::min(qGreen(one) + qGreen(other), 255),
                  std::min(qBlue(one) + qBlue(other), 255),
                  std::min(qAlpha(one) + qAlpha(other), 255));
@@ -44,7 +46,18 @@ constexpr QRgb AddSaturating(QRgb one, QRgb other)
 /// The first pixel at or after a coordinate, kept between two limits.
 inline int CeilWithin(double coordinate, int low, int high)
 {
-    return static_cast<int>(std::ceil(std::clamp<double>(coordinate, low, high)));
+    const double within = std::min<double>(std::max<double>(coordinate, low), high);
+    const int whole = static_cast<int>(within);
+    return whole + (whole < within);
+}
+
+/// Sets a run of pixels in blocks, which compile to wide stores where a plain loop does not.
+inline void FillPixels(QRgb* pixels, int count, QRgb color)
+{
+    constexpr int kBlock = 8;
+    for (; count >= kBlock; count -= kBlock, pixels += kBlock)
+        std::fill_n(pixels, kBlock, color);
+    std::fill_n(pixels, count, color);
 }
 
 } // namespace tessaro

@@ -64,11 +64,6 @@ bool Raster::Allocate(Size size, QImage::Format format)
     return IsOk() && m_painter.begin(&m_image);
 }
 
-QRgb* Raster::PixelAt(int x, int y) const
-{
-    return m_pixels + (y - m_origin.y) * m_stride + (x - m_origin.x);
-}
-
 QPainter& Raster::PainterFor(const Rect& clip, Blend blend)
 {
     m_painter.setClipRect(ToQRect(clip));
@@ -77,6 +72,17 @@ QPainter& Raster::PainterFor(const Rect& clip, Blend blend)
                                      ? QPainter::CompositionMode_Source
                                      : QPainter::CompositionMode_SourceOver);
     return m_painter;
+}
+
+void Raster::DrawImage(const Rect& part, Point corner, const QImage& image, Blend blend)
+{
+    // Qt hands anything taller to other threads, and waiting for them costs more than the work.
+    constexpr int kBandHeight = 64;
+
+    QPainter& painter = PainterFor(part, blend);
+    for (int y = part.top; y < part.bottom; y += kBandHeight)
+        painter.drawImage(part.left, y, image, part.left - corner.x, y - corner.y, part.Width(),
+                          std::min(kBandHeight, part.bottom - y));
 }
 
 void Raster::DrawTexture(const Rect& rect, const Texture& texture, Blend blend)
@@ -91,11 +97,10 @@ void Raster::DrawTexture(const Rect& rect, const Texture& texture, Blend blend)
         return;
     }
     // Called premultiplied, straight bytes are added as they are.
-    PainterFor(part, blend)
-        .drawImage(rect.left, rect.top,
-                   blend == Blend::Add
-                       ? Reinterpreted(stretched, QImage::Format_ARGB32_Premultiplied)
-                       : stretched);
+    DrawImage(part, rect.TopLeft(),
+              blend == Blend::Add ? Reinterpreted(stretched, QImage::Format_ARGB32_Premultiplied)
+                                  : stretched,
+              blend);
 }
 
 void Raster::DrawHugeTexture(const Rect& rect, const Texture& texture, Blend blend)
@@ -147,7 +152,8 @@ void Raster::DrawText(const Rect& rect, const QString& text, const QFont& font,
     QPainter& painter = PainterFor(part);
     if (painter.font() != font)
         painter.setFont(font);
-    painter.setPen(QColor::fromRgba(color));
+    if (painter.pen().color().rgba() != color)
+        painter.setPen(QColor::fromRgba(color));
     painter.drawText(QRectF(x, y, 0, 0), horizontal | Qt::AlignVCenter | Qt::TextDontClip,
                      text.left(kMaxTextLength));
 }
@@ -180,8 +186,8 @@ void Raster::Compose(const Rect& rect, QRgb ground, const std::function<void(Ras
     draw(scratch);
 
     // Qt took the bytes for premultiplied and so left them alone; in truth their alpha is straight.
-    PainterFor(part).drawImage(part.left, part.top,
-                               Reinterpreted(scratch.m_image, QImage::Format_ARGB32));
+    DrawImage(part, part.TopLeft(), Reinterpreted(scratch.m_image, QImage::Format_ARGB32),
+              Blend::Alpha);
 }
 
 } // namespace tessaro

@@ -93,8 +93,12 @@ public:
 
 private:
     bool Allocate(Size size, QImage::Format format);
-    QRgb* PixelAt(int x, int y) const;
+    QRgb* PixelAt(int x, int y) const
+    {
+        return m_pixels + (y - m_origin.y) * m_stride + (x - m_origin.x);
+    }
     void FillSpan(int y, int left, int right, QRgb color, Blend blend);
+    void DrawImage(const Rect& part, Point corner, const QImage& image, Blend blend);
     void DrawHugeTexture(const Rect& rect, const Texture& texture, Blend blend);
 
     /// Colours a triangle's pixels by the weights that its second and third corner have in them.

@@ -52,11 +52,14 @@ void Raster::FillSpan(int y, int left, int right, QRgb color, Blend blend)
     const std::span pixels(PixelAt(left, y), right - left);
     switch (blend) {
     case Blend::Replace:
-        std::fill_n(pixels.data(), pixels.size(), color | m_forcedAlpha);
+        FillPixels(pixels.data(), right - left, color | m_forcedAlpha);
         break;
     case Blend::Alpha:
-        for (QRgb& pixel : pixels)
-            pixel = LayOver(pixel, color);
+        if (qAlpha(color) == 255)
+            FillPixels(pixels.data(), right - left, color);
+        else
+            for (QRgb& pixel : pixels)
+                pixel = LayOver(pixel, color);
         break;
     case Blend::Add:
         for (QRgb& pixel : pixels)

@@ -45,6 +45,17 @@ void Raster::DrawLine(QPointF from, QPointF to, QRgb color)
     const double top = line.visible.top;
     const double bottom = line.visible.bottom;
 
+    if (line.slope == 0) {
+        const double y = line.from.y() + 0.5;
+        if (begin < end && top <= y && y < bottom) {
+            const Point start = line.Pixel(begin, static_cast<int>(y));
+            QRgb* pixels = PixelAt(start.x, start.y);
+            const std::ptrdiff_t step = line.isSteep ? m_stride : 1;
+            for (int i = 0; i < end - begin; ++i)
+                pixels[i * step] = stored;
+        }
+        return;
+    }
     for (int x = begin; x < end; ++x) {
         const double y = line.YAt(x) + 0.5;
         if (top <= y && y < bottom) {
@@ -62,7 +73,7 @@ void Raster::DrawLineStrip(std::span<const QPointF> points, QRgb color)
 
 void Raster::DrawSmoothLine(QPointF from, QPointF to, double width, QRgb color)
 {
-    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    const double length = std::sqrt(QPointF::dotProduct(to - from, to - from));
     if (length == 0)
         return;
 
@@ -70,19 +81,21 @@ void Raster::DrawSmoothLine(QPointF from, QPointF to, double width, QRgb color)
     const QPointF direction = (line.to - line.from) / length;
     const double reach = (width + 1) / 2; // a pixel is touched up to this far from the middle
     const double rows = reach / std::abs(direction.x());
-    const int end = line.ColumnFrom(std::max(line.from.x(), line.to.x()) + reach);
+    const double overhang = 1 + reach * std::abs(direction.y());
+    const double opacity = qAlpha(color) / 255.0;
+    const int end = line.ColumnFrom(std::max(line.from.x(), line.to.x()) + overhang);
 
-    for (int x = line.ColumnFrom(std::min(line.from.x(), line.to.x()) - reach); x < end; ++x) {
+    for (int x = line.ColumnFrom(std::min(line.from.x(), line.to.x()) - overhang); x < end; ++x) {
         const double middle = line.YAt(x);
         for (int y = line.RowFrom(middle - rows), below = line.RowFrom(middle + rows); y < below;
              ++y) {
             const double along = QPointF::dotProduct(QPointF(x, y) - line.from, direction);
             const double across = std::abs((y - middle) * direction.x());
-            const double cover = std::min(reach - across, 1.0)
-                * std::clamp(std::min(along, length - along) + 1, 0.0, 1.0);
+            const double cover =
+                std::min(reach - across, 1.0) * std::min(std::min(along, length - along) + 1, 1.0);
             const Point pixel = line.Pixel(x, y);
             QRgb& target = *PixelAt(pixel.x, pixel.y);
-            target = Mix(target, color | qRgb(0, 0, 0), WeightOf(cover * qAlpha(color) / 255));
+            target = Mix(target, color | qRgb(0, 0, 0), WeightOf(cover * opacity));
         }
     }
 }

@@ -24,6 +24,9 @@ constexpr double kMajorTickEnd = 27.0 / 30;
 constexpr double kNeedleEnd = 26.0 / 30;
 constexpr double kLabelRadius = 23.0 / 30;
 
+constexpr double kLargestScreenRadius = 1100;
+constexpr double kWidestPitch = 12;
+
 constexpr int kLabelHalfSize = 25;
 constexpr int kLabelPoints = 12;
 
@@ -54,17 +57,22 @@ void DrawTicks(Raster& raster, const InstrBoardInfo& info, const Arc& scale)
 {
     const QRgb color = ToRgba(info.textColor);
 
+    // On a dial larger than any screen the ticks are so long that fewer of them must do.
+    const double pitch = std::clamp(scale.radius / kLargestScreenRadius, 1.0, kWidestPitch);
+
     TickRun major = AlongScale(scale, info.majorTicks - 1, 1, kMajorTickEnd);
-    major.pitch = 2;
+    major.pitch = 2 * pitch;
     major.ForEachVisible(raster.Visible(), [&](std::int64_t, const QLineF& tick) {
         raster.DrawSmoothLine(tick.p1(), tick.p2(), 2, color);
     });
 
-    AlongScale(scale, CountIntervals(info.majorTicks, info.minorTicks), 1, kMinorTickEnd)
-        .ForEachVisible(raster.Visible(), [&](std::int64_t index, const QLineF& tick) {
-            if (index % (info.minorTicks + 1) != 0)
-                raster.DrawSmoothLine(tick.p1(), tick.p2(), 1, color);
-        });
+    TickRun minor =
+        AlongScale(scale, CountIntervals(info.majorTicks, info.minorTicks), 1, kMinorTickEnd);
+    minor.pitch = pitch;
+    minor.ForEachVisible(raster.Visible(), [&](std::int64_t index, const QLineF& tick) {
+        if (index % (info.minorTicks + 1) != 0)
+            raster.DrawSmoothLine(tick.p1(), tick.p2(), 1, color);
+    });
 }
 
 void DrawLabels(CCanvas& canvas, const InstrBoardInfo& info, const Arc& scale)
