@@ -14,11 +14,6 @@ void IPage::ApplyBackColor(CCanvas& canvas) const
     canvas.SetColor(m_backColor);
 }
 
-void IPage::OnSize(CCanvas& canvas, Size size) const
-{
-    canvas.Resize(size);
-}
-
 void IPage::OnPaint(CCanvas& canvas, const Rect& clip) const
 {
     ApplyBackColor(canvas);

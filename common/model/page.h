@@ -29,7 +29,6 @@ public:
     virtual void SetScript(LdPage& script) = 0;
 
     void ApplyBackColor(CCanvas& canvas) const;
-    void OnSize(CCanvas& canvas, Size size) const;
 
     /// Redraws the elements in a rectangle, on the page's colour.
     void OnPaint(CCanvas& canvas, const Rect& clip) const;
