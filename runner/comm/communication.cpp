@@ -80,7 +80,7 @@ void Communication::WriteVariable(const PlcAddress& address, const DataValue& va
         return;
     terminal->AddWriteTask(address, value);
     if (const auto* group = m_monitors->FindCoveringMonitorGroup(address, MonitorScope::Page))
-        terminal->MakeDue(*group->task);
+        terminal->ReadBack(*group->task);
 }
 
 void Communication::TickSystemVariables()

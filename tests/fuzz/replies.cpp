@@ -24,8 +24,9 @@ void Read(Protocol& protocol, const TaskTarget& range, const QByteArray& heard)
 
 void Write(Protocol& protocol, TaskTarget target, const QByteArray& heard)
 {
-    for (const DataValue& value : {DataValue::Bit(true), DataValue::DoubleWord(0x01020304),
-                                   DataValue::Text("abc", target.count)}) {
+    for (const DataValue& value :
+         {DataValue::Bit(true), DataValue{DataTypeMask::DoubleWord, 0x01020304},
+          DataValue::Text("abc", target.count)}) {
         target.count = WriteCount(value);
         target.bit = -1;
         if (protocol.CanWrite(target, value)) {

@@ -20,13 +20,19 @@ void TaskMonitorData::MakeDue()
     m_elapsed = std::max(m_elapsed, m_period);
 }
 
-const TaskTarget& TaskMonitorData::StartRequest()
+void TaskMonitorData::ReadBack()
 {
-    if (!IsUnderWay()) {
-        m_elapsed = {};
-        m_data.clear();
-    }
-    return m_parts[m_nextPart];
+    m_readsBack = true;
+    MakeDue();
+}
+
+void TaskMonitorData::OnRequest(bool aheadOfWrites)
+{
+    if (IsUnderWay())
+        return;
+    m_data.clear();
+    m_readsBack = m_readsBack && aheadOfWrites;
+    m_elapsed = m_readsBack ? m_period : std::chrono::milliseconds{};
 }
 
 void TaskMonitorData::OnData(const QByteArray& data)

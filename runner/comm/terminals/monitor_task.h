@@ -17,13 +17,19 @@ public:
 
     void Elapse(std::chrono::milliseconds elapsed) { m_elapsed += elapsed; }
     void MakeDue();
+
+    /// A write to the range has been queued: it is due, and stays so until it is read after that.
+    void ReadBack();
+
     bool IsDue() const { return IsUnderWay() || m_elapsed >= m_period; }
 
     /// A whole period late, or half read.
     bool IsOverdue() const { return IsUnderWay() || m_elapsed >= 2 * m_period; }
 
-    /// What to ask for now. The period counts from the first part.
-    const TaskTarget& StartRequest();
+    const TaskTarget& GetNextPart() const { return m_parts[m_nextPart]; }
+
+    /// The next part is being asked for. The period counts from the first.
+    void OnRequest(bool aheadOfWrites);
     void OnData(const QByteArray& data);
 
     /// Forgets the parts read so far.
@@ -41,6 +47,7 @@ private:
     std::chrono::milliseconds m_elapsed;
     std::size_t m_nextPart = 0;
     QByteArray m_data;
+    bool m_readsBack = false;
 };
 
 } // namespace tessaro::runner

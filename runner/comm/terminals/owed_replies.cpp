@@ -1,6 +1,7 @@
 #include "runner/comm/terminals/owed_replies.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tessaro::runner {
 namespace {
@@ -14,37 +15,42 @@ constexpr std::chrono::milliseconds kSettlingTime{500};
 
 void OwedReplies::OnRequest(const TaskTarget& target, int dataSize)
 {
-    std::erase_if(m_requests, [](const Request& request) { return request.age > kLatestReply; });
-    m_requests.push_back({target, dataSize});
+    std::erase_if(m_requests, std::mem_fn(&Request::IsGivenUp));
+    m_timedOut = m_timedOut && !m_requests.empty();
+    m_requests.push_back({target, dataSize, kLatestReply});
 }
 
 void OwedReplies::Elapse(std::chrono::milliseconds elapsed)
 {
-    m_writeHold -= std::min(m_writeHold, elapsed);
-    m_readHold -= std::min(m_readHold, elapsed);
+    m_settling -= std::min(m_settling, elapsed);
     for (Request& request : m_requests)
         request.age += elapsed;
 }
 
 bool OwedReplies::OnComplete()
 {
-    const Request& newest = m_requests.back();
+    Request& newest = m_requests.back();
     const auto fits = [&](const Request& request) { return request.dataSize == newest.dataSize; };
     const auto misleads = [&](const Request& request) {
         return fits(request) && request.dataSize != 0 && request.target != newest.target;
     };
 
-    if (std::ranges::any_of(m_requests, misleads)) {
-        // If this reply is the oldest request's, that of the newest will be about as late.
-        m_readHold = m_requests.front().age + kSettlingTime;
-        m_writeHold = kSettlingTime;
-        Clear();
-        return false;
+    const bool believed = std::ranges::none_of(m_requests, misleads);
+    if (!believed) {
+        newest.distrusted = true;
+        m_settling = kSettlingTime;
+
+        // After mere noise, the newest reply will take about as long as the oldest may have. Of a
+        // PLC that has missed a timeout, nothing of the kind can be said.
+        if (!m_timedOut) {
+            newest.givenUpAt =
+                std::min(newest.age + m_requests.front().age + kSettlingTime, kLatestReply);
+        }
     }
 
     // A PLC answers in order: whichever request this reply is for, none before that is still owed.
     m_requests.erase(m_requests.begin(), std::ranges::find_if(m_requests, fits) + 1);
-    return true;
+    return believed;
 }
 
 void OwedReplies::OnRefused()
@@ -59,7 +65,14 @@ void OwedReplies::OnRefused()
 void OwedReplies::OnGarbled()
 {
     if (m_requests.size() > 1)
-        m_writeHold = kSettlingTime;
+        m_settling = kSettlingTime;
+}
+
+bool OwedReplies::HoldsRead(int dataSize) const
+{
+    return std::ranges::any_of(m_requests, [&](const Request& request) {
+        return request.distrusted && request.dataSize == dataSize && !request.IsGivenUp();
+    });
 }
 
 } // namespace tessaro::runner

@@ -57,10 +57,10 @@ void RnTerm::RemoveMonitorTask(const TaskMonitorData& task)
     std::erase_if(m_monitorTasks, [&](const auto& owned) { return owned.get() == &task; });
 }
 
-void RnTerm::MakeDue(TaskMonitorData& task)
+void RnTerm::ReadBack(TaskMonitorData& task)
 {
     const std::lock_guard lock(m_mutex);
-    task.MakeDue();
+    task.ReadBack();
 }
 
 void RnTerm::AddWriteTask(const PlcAddress& address, const DataValue& value)
@@ -85,19 +85,26 @@ void RnTerm::Tick(milliseconds elapsed)
     }
     if (m_exchange && (m_exchange->busy += elapsed) >= kReplyTimeout)
         TerminalTimeout();
-    if (!m_exchange && !m_reconnect)
+    if (!m_exchange && !m_reconnect && !m_owed.IsSettling())
         StartNextExchange();
 }
 
 void RnTerm::TickReconnect(milliseconds elapsed)
 {
     std::future<bool>& attempt = m_reconnect->attempt;
+    bool reconnected = false;
     if (!attempt.valid() && (m_reconnect->elapsed += elapsed) >= kReconnectPeriod) {
         m_reconnect->elapsed = {};
-        attempt = m_device->Reopen();
+
+        // The port is the listener's, whose request may be on its way out.
+        if (m_hearsReplies == HearsReplies::Yes)
+            attempt = m_device->Reopen();
+        else
+            reconnected = true;
     }
-    if (attempt.valid() && attempt.wait_for(milliseconds(0)) == std::future_status::ready
-        && attempt.get()) {
+    if (attempt.valid() && attempt.wait_for(milliseconds(0)) == std::future_status::ready)
+        reconnected = attempt.get();
+    if (reconnected) {
         m_reconnect.reset();
         m_stats.ResetUnanswered();
     }
@@ -108,6 +115,7 @@ void RnTerm::TerminalTimeout()
     if (m_exchange->reader)
         m_exchange->reader->OnTimeout();
     m_exchange.reset();
+    m_owed.OnTimeout();
     m_stats.RecordResult(Result::Timeout);
     if (m_stats.GetStatus().HasFailed())
         m_reconnect = TaskReconnect{};
@@ -118,13 +126,13 @@ void RnTerm::StartNextExchange()
 {
     const bool writeWaits = HasWriteTask();
     TaskMonitorData* reader = nullptr;
-    if (!m_owed.HoldsReads() && !(writeWaits && m_lastWasRead))
+    if (!(writeWaits && m_lastWasRead))
         reader =
             NextMonitorTask(writeWaits ? &TaskMonitorData::IsOverdue : &TaskMonitorData::IsDue);
 
     if (reader)
-        StartRead(*reader);
-    else if (writeWaits && !m_owed.HoldsWrites())
+        StartRead(*reader, writeWaits);
+    else if (writeWaits)
         StartWrite();
 }
 
@@ -135,21 +143,28 @@ bool RnTerm::HasWriteTask()
     return m_write.has_value();
 }
 
+// A task that is held back keeps its turn.
 TaskMonitorData* RnTerm::NextMonitorTask(bool (TaskMonitorData::*isReady)() const)
 {
+    bool turnIsKept = false;
     for (std::size_t i = 0; i < m_monitorTasks.size(); ++i) {
         const std::size_t index = (m_nextMonitorTask + i) % m_monitorTasks.size();
-        if (std::invoke(isReady, m_monitorTasks[index])) {
-            m_nextMonitorTask = index + 1;
-            return m_monitorTasks[index].get();
+        TaskMonitorData& task = *m_monitorTasks[index];
+        if (m_owed.HoldsRead(m_protocol->DataSize(task.GetNextPart()))) {
+            turnIsKept = true;
+        } else if (std::invoke(isReady, task)) {
+            if (!turnIsKept)
+                m_nextMonitorTask = index + 1;
+            return &task;
         }
     }
     return nullptr;
 }
 
-void RnTerm::StartRead(TaskMonitorData& task)
+void RnTerm::StartRead(TaskMonitorData& task, bool aheadOfWrites)
 {
-    const TaskTarget& target = task.StartRequest();
+    const TaskTarget& target = task.GetNextPart();
+    task.OnRequest(aheadOfWrites);
     m_owed.OnRequest(target, m_protocol->DataSize(target));
     Send(m_protocol->BuildRead(target), {.target = target, .reader = &task});
 }
@@ -215,7 +230,9 @@ void RnTerm::Finish(const Reply& reply)
         if (reply.verdict == Verdict::Complete) {
             // Ask again first, or a range that never answers would spoil this one's every turn.
             reader->MakeDue();
-            --m_nextMonitorTask;
+            m_nextMonitorTask = std::ranges::find(m_monitorTasks, reader,
+                                                  [](const auto& task) { return task.get(); })
+                - m_monitorTasks.begin();
         }
     }
 

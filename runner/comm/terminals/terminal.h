@@ -33,7 +33,7 @@ public:
     /// The task stays the terminal's. Null for a range that the protocol cannot read.
     TaskMonitorData* AddMonitorTask(const DataBlock& range);
     void RemoveMonitorTask(const TaskMonitorData& task);
-    void MakeDue(TaskMonitorData& task);
+    void ReadBack(TaskMonitorData& task);
 
     /// The value is sent up to three times, or not at all when the protocol cannot carry it.
     void AddWriteTask(const PlcAddress& address, const DataValue& value);
@@ -60,7 +60,7 @@ private:
     void StartNextExchange();
     bool HasWriteTask();
     TaskMonitorData* NextMonitorTask(bool (TaskMonitorData::*isReady)() const);
-    void StartRead(TaskMonitorData& task);
+    void StartRead(TaskMonitorData& task, bool aheadOfWrites);
     void StartWrite();
     void Send(const QByteArray& frame, Exchange exchange);
 

@@ -18,10 +18,6 @@ struct DataValue {
 
     static DataValue Bit(bool on) { return {DataTypeMask::Bool, on}; }
     static DataValue Word(std::uint16_t word) { return {DataTypeMask::UnsignedWord, word}; }
-    static DataValue DoubleWord(std::uint32_t words)
-    {
-        return {DataTypeMask::UnsignedDoubleWord, words};
-    }
     static DataValue Text(QByteArray utf8, std::uint16_t length)
     {
         return {DataTypeMask::Text, 0, std::move(utf8), length};

@@ -1,4 +1,6 @@
 #include "runner/comm/devices/serial_line.h"
+#include "runner/comm/protocols/protocol_factory.h"
+#include "runner/comm/terminals/terminal.h"
 #include "tests/runner/comm/rig.h"
 #include "tests/support/message_log.h"
 #include "tests/support/peers/modbus_server.h"
@@ -116,6 +118,31 @@ TEST(Channels, OnlyTheFirstTerminalOfASerialPortHearsReplies)
     EXPECT_EQ(plc.Get(kRegisters, 2), 3);
     EXPECT_EQ(plc.RequestCount(), 2);
     EXPECT_EQ(rig.comm.GetTerminalStatuses().at(1), (TerminalStatus{1, 2, 0, 1, 0, 2}));
+}
+
+// A pseudo-terminal has sent a frame at once, so only the call shows what a real port would lose.
+TEST(Channels, ASecondTerminalThatHasFailedLeavesThePortAlone)
+{
+    struct Port : AsyIODevice {
+        void SetListener(std::function<void()>) override {}
+        void Write(const QByteArray&) override {}
+        QByteArray Read() override { return {}; }
+        void FlushDeviceInput() override {}
+        std::future<bool> Reopen() override
+        {
+            ADD_FAILURE() << "That cuts off the first terminal's request";
+            return {};
+        }
+    };
+    RnTerm second(NodeSerialPort(), CreateSerialProtocol(PlcType::Modbus), std::make_shared<Port>(),
+                  HearsReplies::No);
+    second.AddMonitorTask({1, 2, "R", 40001, 1, 0});
+    for (int turn = 0; turn < 5; ++turn)
+        second.Tick(2s);
+    second.Tick(9999ms);
+    EXPECT_TRUE(second.GetStatus().HasFailed());
+    second.Tick(1ms);
+    EXPECT_FALSE(second.GetStatus().HasFailed());
 }
 
 TEST(Sockets, AUdpReplyIsTakenOnlyFromTheTerminal)

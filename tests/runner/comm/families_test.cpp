@@ -59,7 +59,7 @@ TEST_P(Family, WordsDoubleWordsAndTextsGoBothWays)
     EXPECT_EQ(m_rig.Variable(m_words.At(63))->Read16(), 63);
 
     m_rig.Write(m_words.At(0), DataValue::Word(0xFFFE));
-    m_rig.Write(m_words.At(1), DataValue::DoubleWord(0x9ABCDEF0));
+    m_rig.Write(m_words.At(1), DataValue{DataTypeMask::DoubleWord, 0x9ABCDEF0});
     m_rig.Write(m_words.At(3), DataValue::Text("x", 3));
     for (int i = 0; i < 4; ++i)
         m_rig.Exchange();

@@ -60,7 +60,7 @@ QByteArray Text(QByteArray text)
 
 const DataValue kOn = DataValue::Bit(true);
 const DataValue kOff = DataValue::Bit(false);
-const DataValue kLong = DataValue::DoubleWord(0x12345678);
+const DataValue kLong{DataTypeMask::DoubleWord, 0x12345678};
 
 TEST(Protocol, Requests)
 {

@@ -145,6 +145,16 @@ TEST_F(Terminal, OverdueReadsDoNotStarveTheWrites)
     EXPECT_THAT(Exchanges(4), ElementsAre("read 0", "write 0", "read 0", "write 0"));
 }
 
+TEST_F(Terminal, ARangeThatIsReadAheadOfItsWriteIsStillReadBack)
+{
+    m_rig.Monitor("R[40001~40001]", 10s);
+    m_rig.Write("R40001", DataValue::Word(7));
+    EXPECT_EQ(Describe(m_rig.Exchange(10s)), "read 0");
+    EXPECT_THAT(Exchanges(2), ElementsAre("write 0", "read 0"));
+    EXPECT_EQ(m_rig.Variable("R40001")->Read16(), 7);
+    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
+}
+
 TEST_F(Terminal, StatisticsCoverTheLastFiftyExchanges)
 {
     m_plc.HoldReplies(true);
@@ -160,27 +170,67 @@ TEST_F(Terminal, StatisticsCoverTheLastFiftyExchanges)
     EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 49, 0, 1}));
 }
 
-TEST_F(Terminal, AfterALateReplyTheReadsWaitUntilThePlcHasCaughtUp)
-{
-    m_plc.Set(kRegisters, 1, 2);
-    m_rig.Monitor("R[40001~40001]");
-    m_rig.Monitor("R[40002~40002]");
-    m_plc.HoldReplies(true);
-    const PeerRequest first = m_rig.Request();
-    m_rig.Request(2s);
-    EXPECT_TRUE(m_rig.IsQuietFor(200ms));
-    m_plc.Send(first.reply);
-    m_rig.AwaitVerdict();
+// Two ranges of one size. The first goes without its reply, so that of the second is in doubt.
+class Lookalikes : public Terminal {
+protected:
+    void SetUp() override
+    {
+        m_rig.Monitor("R[40001~40001]", 300ms);
+        m_rig.Monitor("R[40002~40002]", 300ms);
+        m_plc.HoldReplies(true);
+        m_first = m_rig.Request();
+        m_plc.HoldReplies(false);
+    }
 
-    m_plc.HoldReplies(false);
+    PeerRequest m_first;
+};
+
+TEST_F(Lookalikes, AfterATimeoutTheyWaitAsLongAsAReplyCanBeLate)
+{
+    m_rig.Exchange(2s);
+    EXPECT_TRUE(m_rig.IsQuietFor(9999ms));
+    EXPECT_THAT(Exchanges(2, 1ms), ElementsAre("read 1", "read 0"));
+    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 2, 1, 1}));
+}
+
+TEST_F(Lookalikes, AfterNoiseTheyWaitOnlyBriefly)
+{
+    m_plc.Send(m_first.reply.chopped(2) + "no");
+    m_rig.AwaitVerdict();
+    m_rig.Exchange(30ms);
+    EXPECT_TRUE(m_rig.IsQuietFor(529ms));
+    EXPECT_THAT(Exchanges(2, 1ms), ElementsAre("read 1", "read 0"));
+    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 2, 0, 2}));
+}
+
+TEST_F(Lookalikes, AnAnsweredWriteShowsThatThePlcHasCaughtUp)
+{
+    m_rig.Exchange(2s);
     m_rig.Write("C1", DataValue::Bit(true));
     EXPECT_TRUE(m_rig.IsQuietFor(499ms));
-    EXPECT_EQ(Describe(m_rig.Exchange(1ms)), "write 0");
+    EXPECT_THAT(Exchanges(2, 1ms), ElementsAre("write 0", "read 1"));
+}
 
-    // The second reply will be as late as the first; after that, its range is asked for again.
-    EXPECT_TRUE(m_rig.IsQuietFor(2100ms));
-    EXPECT_EQ(Describe(m_rig.Exchange(100ms)), "read 1");
-    EXPECT_EQ(m_rig.Variable("R40002")->Read16(), 2);
+TEST_F(Lookalikes, SoDoesARangeOfAnotherSizeAndTheDoubtedOneGoesNext)
+{
+    m_rig.Monitor("R[40011~40012]");
+    m_rig.Exchange(2s);
+    EXPECT_THAT(Exchanges(3, 500ms), ElementsAre("read 10", "read 1", "read 10"));
+    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 3, 1, 1}));
+}
+
+TEST_F(Terminal, APlcThatMayBeOneReplyBehindStaysInDoubt)
+{
+    m_rig.Monitor("R[40001~40001]", 0ms);
+    m_plc.HoldReplies(true);
+    m_rig.Request();
+    m_plc.HoldReplies(false);
+    Exchanges(2, 2s);
+
+    m_rig.Monitor("R[40002~40002]");
+    m_rig.Exchange();
+    EXPECT_FALSE(m_rig.Variable("R40002")->TakeChanged());
+    EXPECT_TRUE(m_rig.IsQuietFor(9999ms));
 }
 
 TEST_F(Terminal, NeitherARefusalNorAReplyOfAnotherSizeHoldsUpTheRest)

@@ -109,7 +109,7 @@ TEST_F(LocalValues, TheInternalMemoryHoldsBitsWordsAndDoubleWords)
     EXPECT_EQ(Variable(u"@D5.4", BitAccess::Yes)->ReadBit(), false);
     EXPECT_FALSE(Variable(u"@D5", BitAccess::Yes)->ReadBit());
 
-    Write(u"@D1998", DataValue::DoubleWord(0x12345678));
+    Write(u"@D1998", DataValue{DataTypeMask::DoubleWord, 0x12345678});
     Write(u"@D1999", {DataTypeMask::Word, 0xFFFFFFFE});
     m_comm.CloseChannels();
     EXPECT_EQ(Variable(u"@D1998")->Read32(), 0x1234FFFE);
@@ -122,7 +122,7 @@ TEST_F(LocalValues, OnlyAWriteThatFitsFlagsTheVariables)
     const auto variable = Variable(u"@D0");
     EXPECT_TRUE(variable->TakeChanged());
 
-    Write(u"@D1999", DataValue::DoubleWord(1));
+    Write(u"@D1999", DataValue{DataTypeMask::DoubleWord, 1});
     Write(u"@D2000", DataValue::Word(1));
     Write(u"@D32768", DataValue::Word(1));
     Write(u"@D0.16", DataValue::Bit(true));

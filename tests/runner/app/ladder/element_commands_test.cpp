@@ -49,7 +49,7 @@ TEST_F(LadderRun, EachElementTakesItsOwnSettersAndRefusesTheOthers)
         {"SetBkColor It @D1999", "", {}}, // a colour takes two words
         {"SetBkColor it 5", "", {}},
     };
-    m_communication.WriteVariable(Internal(10), DataValue::DoubleWord(0x10004));
+    m_communication.WriteVariable(Internal(10), DataValue{DataTypeMask::DoubleWord, 0x10004});
 
     for (const auto& [line, property, takers] : kCases) {
         for (const ElementTypeCode type :
