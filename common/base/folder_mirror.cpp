@@ -32,12 +32,12 @@ bool Overlap(const QString& one, const QString& other)
     return LiesWithin(one, other) || LiesWithin(other, one);
 }
 
-// Removes a file, a link, or a folder with all that is in it.
+// Removes a file, a link, or a folder with all that is in it. Finding nothing there is a failure:
+// a name that is not UTF-8 is listed under a spelling that leads nowhere.
 bool Delete(const QString& path)
 {
     std::error_code error;
-    fs::remove_all(path.toStdString(), error);
-    return !error;
+    return fs::remove_all(path.toStdString(), error) > 0 && !error;
 }
 
 bool IsUpToDate(const QString& source, const QString& target)

@@ -93,6 +93,18 @@ TEST_F(FolderMirror, AFailedCopyIsReportedAndTheRestGoesOn)
     EXPECT_EQ(Tree("to"), (QStringList{"sub/", "sub/big=old", "z=1"}));
 }
 
+TEST_F(FolderMirror, AStrayThatStaysIsAFailure)
+{
+    Write("from/a", "1");
+    const std::string stray = Write("to/stray", "x").toStdString();
+    const std::string notUtf8 = stray + "\xBC\xD7";
+    std::filesystem::rename(stray, notUtf8);
+
+    const bool complete = Sync();
+    EXPECT_NE(complete, std::filesystem::remove(notUtf8));
+    EXPECT_EQ(Tree("to"), QStringList{"a=1"});
+}
+
 TEST_F(FolderMirror, RefusesWhatWouldDestroyTheSourceOrTheTarget)
 {
     Write("a/b/file", "1");
