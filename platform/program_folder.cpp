@@ -5,6 +5,11 @@
 namespace tessaro {
 namespace {
 
+QString GetModulePath()
+{
+    return QFileInfo(u"/proc/self/exe"_s).symLinkTarget();
+}
+
 QString& ProgramDir()
 {
     static QString folder = GetModulePath().section(u'/', 0, -2) + u'/';
@@ -12,11 +17,6 @@ QString& ProgramDir()
 }
 
 } // namespace
-
-QString GetModulePath()
-{
-    return QFileInfo(u"/proc/self/exe"_s).symLinkTarget();
-}
 
 QString GetProgramDir()
 {

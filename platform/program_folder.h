@@ -4,9 +4,6 @@
 
 namespace tessaro {
 
-/// The full path of the running program.
-QString GetModulePath();
-
 /// The folder of the running program, ending in a slash. It holds both programs, their pictures,
 /// `Config.ini` and the published project.
 QString GetProgramDir();

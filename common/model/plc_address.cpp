@@ -62,11 +62,6 @@ std::optional<PlcAddress> ParseRemoteAddress(QStringView text)
 
 } // namespace
 
-QString SystemVariableName(SystemVariable variable)
-{
-    return kSystemVariableNames[static_cast<std::size_t>(variable)].toString();
-}
-
 std::optional<SystemVariable> FindSystemVariable(QStringView name)
 {
     const auto found = std::find(kSystemVariableNames.begin(), kSystemVariableNames.end(), name);

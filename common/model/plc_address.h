@@ -50,7 +50,6 @@ enum class SystemVariable {
 };
 inline constexpr int kSystemVariableCount = 14;
 
-QString SystemVariableName(SystemVariable variable);
 std::optional<SystemVariable> FindSystemVariable(QStringView name);
 
 /// The blink flags are bits; the fields of the clock are anything but.

@@ -2,19 +2,14 @@
 
 namespace tessaro::editor {
 
-void SelectText(QComboBox& box, const QString& text)
-{
-    int index = box.findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (index < 0 && !text.isEmpty())
-        index = box.findText(text, Qt::MatchStartsWith);
-    box.setCurrentIndex(index);
-}
-
 void FillComboBox(QComboBox& box, const QStringList& texts, const QString& selected)
 {
     box.clear();
     box.addItems(texts);
-    SelectText(box, selected);
+    int index = box.findText(selected, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0 && !selected.isEmpty())
+        index = box.findText(selected, Qt::MatchStartsWith);
+    box.setCurrentIndex(index);
 }
 
 EditableComboBox::EditableComboBox(const QStringList& texts, const QString& selected)

@@ -13,11 +13,8 @@
 
 namespace tessaro::editor {
 
-/// Selects the entry with this very text, or else the first that begins with it. An empty text,
-/// and one that no entry begins with, selects nothing.
-void SelectText(QComboBox& box, const QString& text);
-
-/// Replaces the entries and selects one as SelectText does.
+/// Replaces the entries and selects the one with this very text, or else the first that begins
+/// with it. An empty text, and one that no entry begins with, selects nothing.
 void FillComboBox(QComboBox& box, const QStringList& texts, const QString& selected);
 
 /// Texts, and the value that each stands for.
@@ -106,10 +103,9 @@ private:
 /// A list of texts that also takes a typed one, exactly as it is typed.
 class EditableComboBox : public QComboBox {
 public:
-    EditableComboBox(const QStringList& texts = {}, const QString& selected = {});
+    explicit EditableComboBox(const QStringList& texts, const QString& selected = {});
 
     QString Value() const { return currentText(); }
-    void SetValue(const QString& text) { SelectText(*this, text); }
 };
 
 } // namespace tessaro::editor

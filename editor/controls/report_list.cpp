@@ -11,9 +11,10 @@ constexpr int kRowHeight = 22;
 
 } // namespace
 
-ReportList::ReportList(std::initializer_list<Column> columns, int visibleRows)
+ReportList::ReportList(QStringView name, std::initializer_list<Column> columns, int visibleRows)
     : m_contentSize(0, visibleRows * kRowHeight)
 {
+    setObjectName(name.toString());
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
@@ -33,12 +34,6 @@ ReportList::ReportList(std::initializer_list<Column> columns, int visibleRows)
         m_contentSize.rwidth() += column.width;
     }
     horizontalHeader()->setSectionResizeMode(columnCount() - 1, QHeaderView::Stretch);
-}
-
-ReportList::ReportList(QStringView name, std::initializer_list<Column> columns, int visibleRows)
-    : ReportList(columns, visibleRows)
-{
-    setObjectName(name.toString());
 }
 
 void ReportList::SetRows(const std::vector<QStringList>& rows)

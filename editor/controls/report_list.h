@@ -18,10 +18,8 @@ public:
         int width;
     };
 
-    /// It asks for room for all its columns and for so many rows.
-    ReportList(std::initializer_list<Column> columns, int visibleRows);
-
-    /// The same with an object name, for a list that no label names.
+    /// It asks for room for all its columns and for so many rows. No label names a list, so it has
+    /// an object name.
     ReportList(QStringView name, std::initializer_list<Column> columns, int visibleRows);
 
     /// Replaces all rows, and leaves none selected. A short row ends in empty cells.

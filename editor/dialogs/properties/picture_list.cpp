@@ -12,10 +12,10 @@ constexpr int kFirstCachedPicture = 0;
 
 PictureList::PictureList(PropertyForm form, const Pictures& pictures)
     : m_entries(pictures.begin(), pictures.end())
-    , m_list(new ReportList({{u"序号", 50}, {u"数据", 60}, {u"图片", 120}}, kVisibleRows))
+    , m_list(
+          new ReportList(u"pictures", {{u"序号", 50}, {u"数据", 60}, {u"图片", 120}}, kVisibleRows))
 {
     setParent(m_list);
-    m_list->setObjectName(u"pictures"_s);
     form.AddWide(m_list);
     m_picture = form.AddPictureChooser(u"图片名称：", kFirstCachedPicture);
     m_value = form.Add<NumberEdit>(u"对应数值：");
