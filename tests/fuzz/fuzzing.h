@@ -51,3 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
     tessaro::Fuzz(QByteArray(data, static_cast<qsizetype>(size)), folder);
     return 0;
 }
+
+// Fontconfig keeps its patterns by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}

@@ -12,9 +12,6 @@ struct Range {
     std::int64_t most;
 };
 
-constexpr Range kSignedLimits{INT32_MIN, INT32_MAX};
-constexpr Range kUnsignedLimits{0, UINT32_MAX};
-
 bool IsUnsigned(DataTypeMask type)
 {
     return type == DataTypeMask::UnsignedWord || type == DataTypeMask::UnsignedDoubleWord;
@@ -28,24 +25,31 @@ Range StoredRange(const DataFormat& format)
     return {format.minimum, format.maximum};
 }
 
-Range DefaultRange(DataTypeMask type)
+Range RangeOf(DataTypeMask type)
 {
     switch (type) {
     case DataTypeMask::UnsignedWord:
         return {0, UINT16_MAX};
     case DataTypeMask::DoubleWord:
-        return {-INT32_MAX, INT32_MAX};
+        return {INT32_MIN, INT32_MAX};
     case DataTypeMask::UnsignedDoubleWord:
-        return kUnsignedLimits;
+        return {0, UINT32_MAX};
     default:
-        return {-INT16_MAX, INT16_MAX};
+        return {INT16_MIN, INT16_MAX};
     }
+}
+
+// That of a signed type is symmetrical.
+Range DefaultRange(DataTypeMask type)
+{
+    const auto [least, most] = RangeOf(type);
+    return {std::max(least, -most), most};
 }
 
 // An empty field stands for 0.
 bool ReadLimit(QLineEdit* edit, DataTypeMask type, std::int32_t& limit)
 {
-    const auto [least, most] = IsUnsigned(type) ? kUnsignedLimits : kSignedLimits;
+    const auto [least, most] = RangeOf(type);
     const std::optional<std::int64_t> number =
         edit->text().isEmpty() ? 0 : ReadNumber(edit, least, most);
     if (number)

@@ -17,8 +17,8 @@ public:
 
     DataTypeMask Type() const { return m_type->Value(); }
 
-    /// Writes the format, unless a limit does not fit 32 bits of the type's signedness, which is
-    /// refused. The limits are written only while the range is in force.
+    /// Writes the format, unless a limit is no number of the type: Runner would take its low bits,
+    /// so it is refused. The limits are written only while the range is in force.
     bool ReadDataFormat(DataFormat& format) const;
 
 private:

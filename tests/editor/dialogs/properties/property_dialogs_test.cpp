@@ -315,6 +315,7 @@ TEST_F(PropertyDialogs, TheRangeFollowsTheDataTypeAndSoDoesBrowsing)
         dialog.Choose(u"数据类型", DataTypeName(DataTypeMask::UnsignedWord));
         EXPECT_EQ(range(), "0~65535");
 
+        ExpectRefusals(dialog, {{u"最大值", u"70000", u"请输入 0 到 65535 之间的整数！"}});
         dialog.Type(u"最小值", u"65535");
         ExpectRefused(dialog, u"无效的数据格式，是否是最大值<=最小值?", u"读写地址");
 
