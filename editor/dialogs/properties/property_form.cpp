@@ -180,7 +180,7 @@ Field<CCtrlPictureName> PropertyForm::Picture(QStringView label, int& picture)
 }
 
 Field<QLineEdit> PropertyForm::Address(QStringView label, PlcAddress& address,
-                                       std::function<DataTypeMask()> browseFor)
+                                       const std::function<DataTypeMask()>& browseFor)
 {
     const DataTypeMask type = m_element.GetAccessType();
     const bool showsBit = !browseFor && type == DataTypeMask::Bool;

@@ -60,7 +60,7 @@ public:
     /// An address and the button that browses for one, by default of the element's data type. A
     /// text that is no address leaves the old address as it is.
     Field<QLineEdit> Address(QStringView label, PlcAddress& address,
-                             std::function<DataTypeMask()> browseFor = {});
+                             const std::function<DataTypeMask()>& browseFor = {});
 
     template <std::integral Integer>
     Step Number(QStringView label, QStringView whenEmpty, Integer& number)

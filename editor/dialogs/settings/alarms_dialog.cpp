@@ -104,9 +104,9 @@ void CDlgSetupAlarm::ShowCurrent()
 
 void CDlgSetupAlarm::ShowBits(const QString& word, const QStringList& messages)
 {
-    std::vector<QStringList> rows;
+    std::vector<QStringList> rows(AlarmSource::kBits);
     for (int bit = 0; bit < AlarmSource::kBits; ++bit)
-        rows.push_back({word + u'.' + QString::number(bit), messages.value(bit)});
+        rows[bit] = {word + u'.' + QString::number(bit), messages.value(bit)};
     m_bits->SetRows(rows);
 }
 

@@ -72,6 +72,13 @@ int ProtocolFxSerial::DataSize(const TaskTarget& target) const
     return std::max(usual, touched);
 }
 
+// A frame for M5120 and up would be that for S0 and up.
+bool ProtocolFxSerial::CanAddress(const TaskTarget& target) const
+{
+    return Protocol::CanAddress(target)
+        && (target.area != u"M" || target.start + target.count <= 8 * kStatesAt);
+}
+
 QByteArray ProtocolFxSerial::BuildRead(const TaskTarget& target)
 {
     return Request(kRead, WordBytes(ByteAddress(target)) + Bytes({DataSize(target)}));

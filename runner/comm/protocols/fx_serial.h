@@ -15,6 +15,9 @@ public:
     QByteArray BuildWrite(const TaskTarget& target, const DataValue& value) override;
     Reply ParseRead(const QByteArray& received, const TaskTarget& target) const override;
     Verdict ParseWrite(const QByteArray& received, const TaskTarget& target) const override;
+
+private:
+    bool CanAddress(const TaskTarget& target) const override;
 };
 
 } // namespace tessaro::runner

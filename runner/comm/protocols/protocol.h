@@ -82,10 +82,9 @@ protected:
     Protocol(PlcType type, const Traits& traits);
 
     bool IsBitArea(const TaskTarget& target) const;
+    virtual bool CanAddress(const TaskTarget& target) const;
 
 private:
-    bool CanAddress(const TaskTarget& target) const;
-
     TerminationHelper m_family;
     Traits m_traits;
 };

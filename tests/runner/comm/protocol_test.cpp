@@ -128,6 +128,8 @@ TEST(Protocol, WhatDoesNotFitAFrameIsNotSentAsSomethingElse)
         {Fatek, Read("R", INT_MAX, 2)},
         {Fatek, Write("R", 0, DataValue::Text("", 512))},
         {Fx, Read("D", 0, 128)},
+        {Fx, Read("M", 5119, 2)},
+        {Fx, Write("M", 5120, kOn)},
         {Fx, Write("D", -1, kLong)},
         {Fx, Write("D", 0, DataValue::Text("", 255))},
         {Fins, Read("D", 0, 505)},
