@@ -28,16 +28,6 @@ AppEnvironment& GetAppEnvironment()
     return environment;
 }
 
-void RegisterPageObserver(PageObserver observer)
-{
-    GetAppEnvironment().pageObservers.push_back(std::move(observer));
-}
-
-void RegisterProjectObserver(ProjectObserver observer)
-{
-    GetAppEnvironment().projectObservers.push_back(std::move(observer));
-}
-
 void NotifyPageObservers(ProjectEvent event, CProject& project, IPage* page)
 {
     for (const PageObserver& observer : GetAppEnvironment().pageObservers)

@@ -46,6 +46,7 @@ struct AppEnvironment {
 
     DisplayFlags displayFlags;
 
+    // Called in the order in which they are listed.
     std::vector<PageObserver> pageObservers;
     std::vector<ProjectObserver> projectObservers;
 
@@ -57,9 +58,6 @@ struct AppEnvironment {
 
 AppEnvironment& GetAppEnvironment();
 
-// Observers are called in the order in which they were registered.
-void RegisterPageObserver(PageObserver observer);
-void RegisterProjectObserver(ProjectObserver observer);
 void NotifyPageObservers(ProjectEvent event, CProject& project, IPage* page);
 void NotifyProjectObservers(ProjectEvent event, CProject& project);
 

@@ -9,14 +9,9 @@ IPage::IPage(QString name)
 {
 }
 
-void IPage::ApplyBackColor(CCanvas& canvas) const
-{
-    canvas.SetColor(m_backColor);
-}
-
 void IPage::OnPaint(CCanvas& canvas, const Rect& clip) const
 {
-    ApplyBackColor(canvas);
+    canvas.SetColor(m_backColor);
     RedrawRect(canvas, GetControlManager(), clip);
 }
 

@@ -28,8 +28,6 @@ public:
     /// Takes the script that was read from the page file, once the page's observers have run.
     virtual void SetScript(LdPage& script) = 0;
 
-    void ApplyBackColor(CCanvas& canvas) const;
-
     /// Redraws the elements in a rectangle, on the page's colour.
     void OnPaint(CCanvas& canvas, const Rect& clip) const;
 

@@ -2,7 +2,6 @@
 
 #include "common/model/app_environment.h"
 #include "common/visuals/control_manager.h"
-#include "common/visuals/redraw.h"
 #include "editor/page/page_editor.h"
 #include "editor/shell/editor_environment.h"
 
@@ -43,8 +42,7 @@ void CChildView::CancelGesture()
 
 void CChildView::OnPaint(const Rect& rect)
 {
-    Canvas().SetColor(Target().GetBackColor());
-    RedrawRect(Canvas(), GetControlManager(), rect);
+    Target().OnPaint(Canvas(), rect);
 }
 
 void CChildView::mousePressEvent(QMouseEvent* event)

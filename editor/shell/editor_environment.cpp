@@ -23,12 +23,11 @@ void InitEditorEnvironment()
     environment.pageRevalidateHook = RevalidatePageScript;
     environment.projectRevalidateHook = RevalidateBackgroundScript;
 
-    for (const auto observer :
-         {TrackCurrentProject, FollowProjectPictureDir, DropUnknownBackgroundDataBlocks,
-          ResetLoginOnClose, ClearChannelInfosOnClose, ClearAlarmSourcesOnClose})
-        RegisterProjectObserver(observer);
-    for (const auto observer : {TrackShownPage, PurgeOrphanDataSetEntries, RefreshPageElements})
-        RegisterPageObserver(observer);
+    environment.projectObservers = {
+        TrackCurrentProject, FollowProjectPictureDir,  DropUnknownBackgroundDataBlocks,
+        ResetLoginOnClose,   ClearChannelInfosOnClose, ClearAlarmSourcesOnClose,
+    };
+    environment.pageObservers = {TrackShownPage, PurgeOrphanDataSetEntries, RefreshPageElements};
 }
 
 EProject* GetOpenProject()

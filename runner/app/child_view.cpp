@@ -26,8 +26,9 @@ CChildView::CChildView()
 void CChildView::RedrawView()
 {
     if (const IPage* page = GetShownPage())
-        page->ApplyBackColor(Canvas());
-    RedrawAll(Canvas(), GetControlManager());
+        page->OnPaint(Canvas(), Rect::At({}, Canvas().GetSize()));
+    else
+        RedrawAll(Canvas(), GetControlManager());
 }
 
 void CChildView::OnPaint(const Rect&)

@@ -18,13 +18,14 @@ protected:
             events << (event == ProjectEvent::Opened ? "opened " : "closing ") + name
                     + (script && !script->steps.empty() ? " with script" : "");
         };
-        RegisterProjectObserver([=](CProject& project, ProjectEvent event) {
+        GetAppEnvironment().projectObservers.push_back([=](CProject& project, ProjectEvent event) {
             note("project", &static_cast<PlainProject&>(project).script, event);
         });
-        RegisterPageObserver([=](CProject&, IPage* page, ProjectEvent event) {
-            note(page ? page->GetName() : "nothing",
-                 page ? &static_cast<PlainPage*>(page)->script : nullptr, event);
-        });
+        GetAppEnvironment().pageObservers.push_back(
+            [=](CProject&, IPage* page, ProjectEvent event) {
+                note(page ? page->GetName() : "nothing",
+                     page ? &static_cast<PlainPage*>(page)->script : nullptr, event);
+            });
     }
 
     QStringList TakeEvents() { return std::exchange(events, {}); }
