@@ -62,7 +62,8 @@ bool SaveUtf16File(const QString& path, QStringView text)
 {
     QByteArray bytes = "\xFF\xFE"_ba;
     bytes.resize(2 + 2 * text.size());
-    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + 2);
+    if (!text.isEmpty()) // its data may be null then, which memcpy does not allow
+        qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + 2);
     return SaveFileSafely(path, bytes);
 }
 
