@@ -26,7 +26,7 @@ QStringList Properties(const PControl& element)
 
 TEST_F(LadderRun, EachElementTakesItsOwnSettersAndRefusesTheOthers)
 {
-    const QString picture = GetPicturesManager().Names().CollectPictureNames().back();
+    const QString picture = GetPicturesManager().Names().CollectPictureNames().at(1);
     const struct {
         QString line;
         QString property;
