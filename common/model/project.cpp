@@ -44,6 +44,7 @@ void CProject::RemovePageName(const QString& pageName)
         startPage = m_pageNames.value(0);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it may be one of the names that change
 bool CProject::RenamePage(QString oldName, const QString& newName)
 {
     if (!IsValidPageName(newName))

@@ -43,6 +43,7 @@ void ReleaseProject()
 }
 
 // The name is a copy because it may belong to the page that closes, or to one of its buttons.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool OpenPage(QString name, CProject& project, const PageFactory& createPage)
 {
     if (name.isEmpty())

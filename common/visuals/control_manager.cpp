@@ -81,9 +81,8 @@ RenameResult ControlManager::RenameElement(PControl& element, const QString& nam
 
 void ControlManager::RefreshElements()
 {
-    // By index, since an element may change the list.
-    for (std::size_t i = 0; i < m_elements.size(); ++i)
-        m_elements[i]->Refresh();
+    for (const auto& element : m_elements)
+        element->Refresh();
 }
 
 std::vector<std::unique_ptr<PControl>>::iterator ControlManager::Find(const PControl& element)

@@ -3,6 +3,7 @@
 #include "editor/ladder/diagram_drawing.h"
 #include "editor/ladder/element_dialog.h"
 #include "platform/message_box.h"
+#include "platform/mouse.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,11 +14,6 @@ namespace tessaro::editor {
 namespace {
 
 constexpr int kPreferredRows = 13;
-
-Point PointOf(const QMouseEvent& event)
-{
-    return {event.pos().x(), event.pos().y()};
-}
 
 void SetScrollBar(QScrollBar& bar, const LdScrollAxis& axis)
 {

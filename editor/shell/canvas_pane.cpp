@@ -4,19 +4,14 @@
 #include "common/visuals/control_manager.h"
 #include "editor/page/page_editor.h"
 #include "editor/shell/editor_environment.h"
+#include "platform/mouse.h"
 
 #include <QMenu>
-#include <QMouseEvent>
 
 namespace tessaro::editor {
 namespace {
 
 constexpr Color kNoPageColor{0x888888};
-
-Point PointOf(const QMouseEvent& event)
-{
-    return {event.pos().x(), event.pos().y()};
-}
 
 } // namespace
 

@@ -24,6 +24,7 @@ constexpr QRgb Mix(QRgb first, QRgb second, unsigned weight)
 
 inline unsigned WeightOf(double fraction)
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and lround is slow
     return static_cast<unsigned>(std::min(std::max(fraction, 0.0), 1.0) * kFullWeight + 0.5);
 }
 

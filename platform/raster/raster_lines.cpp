@@ -107,7 +107,8 @@ void Raster::DrawDashedStrip(std::span<const Point> points, int width, QRgb colo
         const MajorAxis line(QPointF(points[i - 1].x, points[i - 1].y),
                              QPointF(points[i].x, points[i].y), m_visible);
         const int end = line.ColumnFrom(std::max(line.from.x(), line.to.x()));
-        const double top = line.from.y() - width / 2;
+        const int above = width / 2;
+        const double top = line.from.y() - above;
 
         for (int x = line.ColumnFrom(std::min(line.from.x(), line.to.x())); x < end; ++x) {
             const auto distance = static_cast<std::int64_t>(std::abs(x + 0.5 - line.from.x()));

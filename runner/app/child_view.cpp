@@ -1,20 +1,10 @@
 #include "runner/app/child_view.h"
 
 #include "common/visuals/redraw.h"
+#include "platform/mouse.h"
 #include "runner/app/runtime_page.h"
 
-#include <QMouseEvent>
-
 namespace tessaro::runner {
-namespace {
-
-Point PointOf(const QMouseEvent& event)
-{
-    const QPoint point = event.position().toPoint();
-    return {point.x(), point.y()};
-}
-
-} // namespace
 
 CChildView::CChildView()
     : CanvasWidget(GetCanvas())

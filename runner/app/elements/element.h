@@ -101,6 +101,13 @@ protected:
             ShowValue(*m_variable);
     }
 
+    /// Even though it has not changed.
+    void ShowValueAgain()
+    {
+        if (m_variable)
+            ShowValue(*m_variable);
+    }
+
 private:
     /// A read that gives nothing leaves the visual as it is.
     virtual void ShowValue(const CacheVariate& variable) = 0;

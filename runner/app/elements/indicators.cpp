@@ -3,6 +3,8 @@
 namespace tessaro::runner {
 namespace {
 
+constexpr int kFramesForReadBack = 10;
+
 /// Whether the point is in the band along which the thumb moves.
 bool HitTestSlideBarThumb(const SlideBarInfo& bar, Point point)
 {
@@ -55,8 +57,10 @@ void PRElement_SlideBar::OnMouseMove(CCanvas& canvas, Point point)
 void PRElement_SlideBar::OnMouseUp(CCanvas& canvas, Point point)
 {
     OnMouseMove(canvas, point);
-    if (std::exchange(m_valueBeforeDrag, std::nullopt))
-        Write(DataValue::Word(static_cast<std::uint16_t>(m_record.visual.info.value)));
+    if (!std::exchange(m_valueBeforeDrag, std::nullopt))
+        return;
+    Write(DataValue::Word(static_cast<std::uint16_t>(m_record.visual.info.value)));
+    m_framesUntilChecked = kFramesForReadBack;
 }
 
 void PRElement_SlideBar::OnMouseLost(CCanvas& canvas)
@@ -70,8 +74,14 @@ void PRElement_SlideBar::OnMouseLost(CCanvas& canvas)
 // Any change near the variable would otherwise pull the thumb from under the pointer.
 void PRElement_SlideBar::Update()
 {
-    if (!m_valueBeforeDrag)
-        PRElement_Ranged::Update();
+    if (m_valueBeforeDrag)
+        return;
+    PRElement_Ranged::Update();
+
+    // A write that the PLC did not take changes nothing, so nothing else would bring the thumb
+    // back.
+    if (m_framesUntilChecked > 0 && --m_framesUntilChecked == 0)
+        ShowValueAgain();
 }
 
 void PRElement_MultiPicture::Refresh()

@@ -40,6 +40,7 @@ private:
     void Update() override;
 
     std::optional<std::int16_t> m_valueBeforeDrag; ///< set during a drag
+    int m_framesUntilChecked = 0;
 };
 
 /// Shows the picture of its value. A value that has none leaves the last picture.

@@ -283,6 +283,26 @@ TEST_F(Elements, SlideBarWritesWhereItsThumbIsLetGo)
     }
 }
 
+TEST_F(Elements, ThumbGoesBackWhenThePlcDoesNotTakeItsValue)
+{
+    ModbusServer plc(Wire::Tcp);
+    plc.AddChannelTo(GetChannelInfoManager(), PlcType::Modbus);
+    plc.Set(kRegisters, 0, 10);
+    m_page.Poll(u"1.1.R[40001~40001]");
+    m_page.Add<ElementInfo_SlideBar>(kPlace, u"1.1.R40001");
+    Start();
+    const auto showsThePlcsValue = [this] {
+        Frame();
+        return Shown<ElementInfo_SlideBar>(0).visual.info.value == 10;
+    };
+    ASSERT_TRUE(WaitUntil(showsThePlcsValue));
+
+    plc.SwitchOff();
+    Click(kInside);
+    EXPECT_FALSE(showsThePlcsValue());
+    EXPECT_TRUE(WaitUntil(showsThePlcsValue));
+}
+
 TEST_F(Elements, DraggedThumbStaysWithThePointerAndGoesBackIfTheMouseIsLost)
 {
     m_page.Add<ElementInfo_SlideBar>(kPlace, u"@D0");
