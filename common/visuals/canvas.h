@@ -39,7 +39,6 @@ public:
     bool ResetDevice();
 
     /// The colour that ClearRect paints; a page sets its background here.
-    Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
 
     void ClearRect(const Rect& rect);
