@@ -3,6 +3,7 @@
 #include "common/model/app_environment.h"
 #include "common/storage/published_project.h"
 #include "common/storage/session.h"
+#include "common/visuals/canvas.h"
 #include "platform/message_box.h"
 #include "runner/app/checked_script.h"
 #include "runner/app/runtime_page.h"
@@ -12,6 +13,7 @@ namespace tessaro::runner {
 namespace {
 
 constexpr QStringView kErrorCaption = u"Error";
+constexpr std::chrono::seconds kLastWritePatience{3};
 
 /// Opens a project and its start page, or else neither.
 bool OpenProjectFile(const QString& path)
@@ -78,6 +80,11 @@ bool StartupProject()
 
 void CloseRuntimeProject()
 {
+    // A button that is still held would leave its bit, and perhaps a motor, on for good.
+    if (CPage_Runner* page = GetShownPage(); page && page->IsPressed()) {
+        page->OnMouseLost(GetCanvas());
+        GetCommunication().AwaitWrites(kLastWritePatience);
+    }
     GetCommunication().CloseChannels();
     ReleaseProject();
 }

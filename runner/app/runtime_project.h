@@ -31,7 +31,7 @@ RProject* GetRuntimeProject();
 /// open. The run-time hooks must be installed.
 bool StartupProject();
 
-/// Stops the communication and closes the project, if one is open.
+/// Lets go of a held button, stops the communication and closes the project, if one is open.
 void CloseRuntimeProject();
 
 } // namespace tessaro::runner

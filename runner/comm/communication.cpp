@@ -83,6 +83,19 @@ void Communication::WriteVariable(const PlcAddress& address, const DataValue& va
         terminal->ReadBack(*group->task);
 }
 
+void Communication::AwaitWrites(std::chrono::milliseconds patience) const
+{
+    constexpr std::chrono::milliseconds kGlance{5};
+
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (const auto& channel : m_channels->GetChannels()) {
+        for (const auto& terminal : channel->GetTerminals()) {
+            while (terminal->HasWritesLeft() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(kGlance);
+        }
+    }
+}
+
 void Communication::TickSystemVariables()
 {
     m_systemVariables->Tick(QDateTime::currentDateTime());

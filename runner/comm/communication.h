@@ -18,7 +18,8 @@ class SystemVariableStore;
 class TaskMonitorDataManager;
 
 /// Every value that Runner reads or writes: those of the PLCs, the internal memory and the system
-/// variables. Call it from one thread; only opening the channels waits for the network.
+/// variables. Call it from one thread; only opening the channels and AwaitWrites wait for the
+/// network.
 class Communication {
 public:
     Communication();
@@ -52,6 +53,9 @@ public:
     /// Writes the internal memory at once. A PLC write is queued, and the page's block that holds
     /// the address is read back after it. What cannot be written is dropped silently.
     void WriteVariable(const PlcAddress& address, const DataValue& value);
+
+    /// Blocks until the PLCs have taken all that was written, or the time is up.
+    void AwaitWrites(std::chrono::milliseconds patience) const;
 
     /// To be called every 100 ms.
     void TickSystemVariables();

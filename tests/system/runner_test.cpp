@@ -137,6 +137,17 @@ TEST_F(RunnerProgram, HeldButtonIsReleasedWhenAMenuTakesTheMouse)
     EXPECT_TRUE(Becomes(kCoils, 0, 0));
 }
 
+TEST_F(RunnerProgram, HeldButtonIsReleasedWhenTheProgramEnds)
+{
+    m_page.Add<ElementInfo_ButtonNormOC>(kLowerPlace, u"1.1.C1");
+    Start();
+
+    m_desktop.Press(m_window, InWindow(kLower));
+    ASSERT_TRUE(Becomes(kCoils, 0, 1));
+    m_runner->Terminate();
+    EXPECT_EQ(m_plc.Get(kCoils, 0), 0);
+}
+
 TEST_F(RunnerProgram, NothingIsWrittenForAUserWithTooFewRights)
 {
     GetUserManager().users = {{3, "wang", "pw"}};

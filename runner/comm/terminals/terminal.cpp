@@ -72,6 +72,12 @@ void RnTerm::AddWriteTask(const PlcAddress& address, const DataValue& value)
         m_waitingWrites.Add({target, value});
 }
 
+bool RnTerm::HasWritesLeft() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_write || !m_waitingWrites.IsEmpty();
+}
+
 void RnTerm::Tick(milliseconds elapsed)
 {
     const std::lock_guard lock(m_mutex);

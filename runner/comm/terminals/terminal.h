@@ -37,6 +37,7 @@ public:
 
     /// The value is sent up to three times, or not at all when the protocol cannot carry it.
     void AddWriteTask(const PlcAddress& address, const DataValue& value);
+    bool HasWritesLeft() const;
 
     void Tick(std::chrono::milliseconds elapsed);
 

@@ -26,6 +26,7 @@ class WriteList {
 public:
     void Add(TaskWriteData write);
     std::optional<TaskWriteData> TakeOldest();
+    bool IsEmpty() const { return m_writes.empty(); }
 
 private:
     using Place = std::tuple<QString, int, int>;
