@@ -6,10 +6,7 @@ void FillComboBox(QComboBox& box, const QStringList& texts, const QString& selec
 {
     box.clear();
     box.addItems(texts);
-    int index = box.findText(selected, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (index < 0 && !selected.isEmpty())
-        index = box.findText(selected, Qt::MatchStartsWith);
-    box.setCurrentIndex(index);
+    box.setCurrentIndex(box.findText(selected));
 }
 
 EditableComboBox::EditableComboBox(const QStringList& texts, const QString& selected)
@@ -18,6 +15,7 @@ EditableComboBox::EditableComboBox(const QStringList& texts, const QString& sele
     setInsertPolicy(NoInsert);
     setCompleter(nullptr); // it would turn a typed "页面_1" into "页面_10"
     FillComboBox(*this, texts, selected);
+    setEditText(selected);
 }
 
 } // namespace tessaro::editor

@@ -13,8 +13,7 @@
 
 namespace tessaro::editor {
 
-/// Replaces the entries and selects the one with this very text, or else the first that begins
-/// with it. An empty text, and one that no entry begins with, selects nothing.
+/// Replaces the entries and selects the one with this very text, or none.
 void FillComboBox(QComboBox& box, const QStringList& texts, const QString& selected);
 
 /// Texts, and the value that each stands for.
@@ -100,7 +99,7 @@ private:
     std::vector<std::pair<QRadioButton*, T>> m_buttons;
 };
 
-/// A list of texts that also takes a typed one, exactly as it is typed.
+/// A list of texts that also takes any other, exactly as it is given or typed.
 class EditableComboBox : public QComboBox {
 public:
     explicit EditableComboBox(const QStringList& texts, const QString& selected = {});

@@ -19,13 +19,20 @@ CCtrlPictureName::CCtrlPictureName(PicturesManager& pictures)
 
 int CCtrlPictureName::Value() const
 {
-    return currentText().isEmpty() ? kNoPicture : m_pictures.LookupPictureIndex(currentText());
+    const QString name = currentText();
+    if (name.isEmpty())
+        return kNoPicture;
+    const int loaded = m_pictures.LookupPictureIndex(name);
+    return loaded != kUnknownPicture ? loaded : m_pictures.ReservePictureIndex(name);
 }
 
 void CCtrlPictureName::SetValue(int picture)
 {
-    FillComboBox(*this, m_pictures.Names().CollectPictureNames(),
-                 m_pictures.GetPictureName(picture));
+    const QString name = m_pictures.GetPictureName(picture);
+    QStringList names = m_pictures.Names().CollectPictureNames();
+    if (!name.isEmpty() && !names.contains(name))
+        names << name;
+    FillComboBox(*this, names, name);
 }
 
 } // namespace tessaro::editor

@@ -7,6 +7,8 @@
 namespace tessaro::editor {
 
 /// The names of the system's and the project's pictures. Its value is an index of the cache.
+/// A picture whose file is missing or damaged is shown and given back like any other, so that its
+/// element keeps the name.
 class CCtrlPictureName : public QComboBox {
 public:
     explicit CCtrlPictureName(PicturesManager& pictures = GetPicturesManager());

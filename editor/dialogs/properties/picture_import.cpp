@@ -18,10 +18,21 @@ QString AskForPictureFile()
         QFileDialog::HideNameFilterDetails);
 }
 
-bool CopyIntoFolder(const QString& path, const QString& folder)
+bool CheckPictureFile(const QString& path, const PicNameCache& names)
 {
     if (!IsPictureFileName(path) || !Texture::Load(path))
         return RefuseWithError(u"无法加载此图片文件！");
+
+    // The system's picture of that name would be shown in its place.
+    const QString name = GetFileNamePart(path);
+    const QString system = GetSystemPicturesDir();
+    if (names.ResolvePath(name) == system + name && !IsSamePlace(GetDirPart(path), system))
+        return RefuseWithError(u"图片名称与系统图片相同，请改名后再导入！");
+    return true;
+}
+
+bool CopyIntoFolder(const QString& path, const QString& folder)
+{
     if (IsSamePlace(GetDirPart(path), folder))
         return true;
     return (QDir().mkpath(folder) && CopyFileSafely(path, folder + GetFileNamePart(path)))
@@ -34,7 +45,8 @@ int ImportPictureFile(PicturesManager& pictures)
 {
     const QString path = AskForPictureFile();
     const QString folder = GetProjectPicturesDir(pictures.Names().GetProjectFolder());
-    if (path.isEmpty() || !CopyIntoFolder(path, folder))
+    if (path.isEmpty() || !CheckPictureFile(path, pictures.Names())
+        || !CopyIntoFolder(path, folder))
         return kUnknownPicture;
     pictures.Names().RebuildProject();
     return pictures.ReloadPicture(GetFileNamePart(path));

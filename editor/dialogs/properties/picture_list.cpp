@@ -17,7 +17,9 @@ PictureList::PictureList(PropertyForm form, const Pictures& pictures)
 {
     setParent(m_list);
     form.AddWide(m_list);
-    m_picture = form.AddPictureChooser(u"图片名称：", kFirstCachedPicture);
+    m_picture = form.AddPictureChooser(u"图片名称：", kUnknownPicture);
+    // Only if it is listed: the cache also knows the pictures of earlier projects.
+    m_picture->setCurrentText(GetPicturesManager().GetPictureName(kFirstCachedPicture));
     m_value = form.Add<NumberEdit>(u"对应数值：");
     QPushButton* add = MakeButton(u"添  加", [this] { OnAdd(); });
     m_modify = MakeButton(u"修  改", [this] { OnModify(); });

@@ -149,8 +149,9 @@ Step PropertyForm::Level(QStringView label, int& level)
 Step PropertyForm::Font(QStringView label, int& font)
 {
     auto* size = Add<CCtrlFontSize>(label);
-    size->SetValue(DescribeFont(font).pointSize);
-    return Write([size, &font] { font = GetFontsManager().GetFont(size->Value(), false); });
+    const FontDescription shown = DescribeFont(font);
+    size->SetValue(shown.pointSize);
+    return Write([=, &font] { font = GetFontsManager().GetFont(size->Value(), shown.bold); });
 }
 
 Step PropertyForm::FontWithBold(QStringView label, int& font)

@@ -49,7 +49,7 @@ public:
     Step ReadOnly(QStringView label, bool& readOnly);
     Step Level(QStringView label, int& level);
 
-    /// Only a label's text can be bold; Font writes a regular one.
+    /// Font asks for the size alone, and leaves the text as bold as its file made it.
     Step Font(QStringView label, int& font);
     Step FontWithBold(QStringView label, int& font);
 

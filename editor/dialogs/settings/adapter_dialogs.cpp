@@ -53,7 +53,6 @@ bool CDlgEthernetAdapter::Apply()
 constexpr std::array kBauds = {BaudFlag::Baud1200,  BaudFlag::Baud2400,  BaudFlag::Baud4800,
                                BaudFlag::Baud9600,  BaudFlag::Baud19200, BaudFlag::Baud38400,
                                BaudFlag::Baud115200};
-constexpr std::array kDataBits = {DataBitsFlag::Six, DataBitsFlag::Seven, DataBitsFlag::Eight};
 constexpr std::array kStopBits = {StopBitsFlag::One, StopBitsFlag::OneAndAHalf, StopBitsFlag::Two};
 
 QString BaudName(BaudFlag flag)
@@ -120,6 +119,26 @@ Choices<int> PortChoices(int current)
     return NameChoices(ports, [](int port) { return u"COM%1"_s.arg(port); });
 }
 
+// Mark parity and five data bits are listed only for a channel that has them from its file.
+Choices<ParityFlag> ParityChoices(ParityFlag current)
+{
+    Choices<ParityFlag> choices = {{u"偶校验"_s, ParityFlag::Even},
+                                   {u"无校验"_s, ParityFlag::None},
+                                   {u"奇校验"_s, ParityFlag::Odd},
+                                   {u"空格校验"_s, ParityFlag::Space}};
+    if (current == ParityFlag::Mark)
+        choices.emplace_back(u"标记校验"_s, current);
+    return choices;
+}
+
+Choices<DataBitsFlag> DataBitsChoices(DataBitsFlag current)
+{
+    std::vector flags = {DataBitsFlag::Six, DataBitsFlag::Seven, DataBitsFlag::Eight};
+    if (current == DataBitsFlag::Five)
+        flags.insert(flags.begin(), current);
+    return NameChoices(flags, DataBitsName);
+}
+
 // A list that always has a selection: the fallback, where the value is not offered.
 template <typename T>
 ChoiceBox<T>* AddSetting(Form& form, QStringView label, Choices<T> choices, T value, T fallback)
@@ -151,10 +170,6 @@ CDlgSerialPortAdapter::CDlgSerialPortAdapter(ChannelInfoSerialPort& channel)
     , m_channel(channel)
 {
     const SerialPort_Adapter& line = channel.adapter;
-    const Choices<ParityFlag> parities = {{u"偶校验"_s, ParityFlag::Even},
-                                          {u"无校验"_s, ParityFlag::None},
-                                          {u"奇校验"_s, ParityFlag::Odd},
-                                          {u"空格校验"_s, ParityFlag::Space}};
 
     Form form = AddForm();
     m_name = form.Add<QLineEdit>(u"名称：", channel.name.isEmpty() ? windowTitle() : channel.name);
@@ -162,8 +177,9 @@ CDlgSerialPortAdapter::CDlgSerialPortAdapter(ChannelInfoSerialPort& channel)
     m_port->SetValue(line.port);
     m_baud =
         AddSetting(form, u"波特率：", NameChoices(kBauds, BaudName), line.baud, BaudFlag::Baud4800);
-    m_parity = AddSetting(form, u"校验位：", parities, line.parity, ParityFlag::Even);
-    m_dataBits = AddSetting(form, u"数据位：", NameChoices(kDataBits, DataBitsName), line.dataBits,
+    m_parity =
+        AddSetting(form, u"校验位：", ParityChoices(line.parity), line.parity, ParityFlag::Even);
+    m_dataBits = AddSetting(form, u"数据位：", DataBitsChoices(line.dataBits), line.dataBits,
                             DataBitsFlag::Seven);
     m_stopBits = AddSetting(form, u"停止位：", NameChoices(kStopBits, StopBitsName), line.stopBits,
                             StopBitsFlag::One);

@@ -23,16 +23,11 @@ struct Bench : CDlgBase {
     Form form = AddForm();
 };
 
-TEST(ComboBoxes, AnExactMatchGoesBeforeAPrefix)
+TEST(ComboBoxes, ATextIsNeverCompletedToAnEntry)
 {
     const QStringList pages = {u"页面_10"_s, u"页面_1"_s, u"MAIN"_s, u"main"_s};
-    const std::pair<QString, QString> cases[] = {{u"页面_1"_s, u"页面_1"_s},
-                                                 {u"页面"_s, u"页面_10"_s},
-                                                 {u"main"_s, u"main"_s},
-                                                 {u"别的"_s, {}},
-                                                 {{}, {}}};
-    for (const auto& [wanted, shown] : cases)
-        EXPECT_EQ(CCtrlPageName(pages, wanted).Value(), shown);
+    for (const QString& text : {u"页面_1"_s, u"页面"_s, u"main"_s, u"别的"_s, QString()})
+        EXPECT_EQ(CCtrlPageName(pages, text).Value(), text);
 
     Bench bench;
     const auto* page = bench.form.Add<CCtrlPageName>(u"页面", QStringList{u"page_10"_s});

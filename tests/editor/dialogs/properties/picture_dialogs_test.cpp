@@ -58,20 +58,34 @@ TEST_F(PictureDialogs, AFailedImportSaysSoAndLeavesTheProjectsPicture)
 
         Import(dialog, elsewhere.Write("泵.png", good.left(good.size() / 2)));
         Import(dialog, Draw("泵.gif", 5));
+        Import(dialog, Draw("button_gray_64.png", 5));
         {
             const QString wider = Draw("泵.png", 6);
             const FileSizeLimit fullDisk(10);
             Import(dialog, wider);
         }
-        EXPECT_THAT(
-            log.TakeTexts(),
-            ElementsAre("无法加载此图片文件！", "无法加载此图片文件！", "复制图片文件失败！"));
+        EXPECT_THAT(log.TakeTexts(),
+                    ElementsAre("无法加载此图片文件！", "无法加载此图片文件！",
+                                "图片名称与系统图片相同，请改名后再导入！", "复制图片文件失败！"));
         EXPECT_THAT(QDir(folder.Path("pictures")).entryList(QDir::Files), ElementsAre("泵.png"));
         EXPECT_EQ(folder.Read("pictures/泵.png"), good);
         EXPECT_EQ(WidthOf("泵.png"), 5);
 
         ExpectRefused(dialog, u"OFF时的图片不能为空！", u"为OFF时");
     });
+}
+
+TEST_F(PictureDialogs, APictureThatDoesNotLoadIsReportedAndKeepsItsName)
+{
+    folder.Write("pictures/坏了.png", "no picture");
+    GetPicturesManager().Names().RebuildProject();
+    auto& button = RecordOf<ElementInfo_ButtonSetValue>(session.Element("Reset"));
+    for (const QString name : {"丢了.png", "坏了.png"}) {
+        button.visual.info.picture = GetPicturesManager().ReservePictureIndex(name);
+        Edit("Reset", [](DialogDriver& dialog) { EXPECT_FALSE(dialog.Ok()); });
+        EXPECT_THAT(log.TakeTexts(), ElementsAre("图片错误"));
+        EXPECT_THAT(Properties("Reset"), testing::Contains("picture_name=" + name));
+    }
 }
 
 TEST_F(PictureDialogs, TheListKeepsValuesApartAndReachesTheElementOnOk)

@@ -217,6 +217,9 @@ TEST_F(PropertyDialogs, OkOnAnUntouchedDialogLosesNothing)
 {
     TextStyle& label = RecordOf<ElementInfo_Label>(session.Element("标题")).visual.info.text;
     label = {"一\r\n二\u00A0三", label.color, GetFontsManager().GetFont(13, true)};
+    TextStyle& button =
+        RecordOf<ElementInfo_ButtonSetValue>(session.Element("Reset")).visual.info.text;
+    button = label;
 
     for (const auto& control : GetControlManager().Elements()) {
         auto& element = dynamic_cast<P_Element&>(*control);
@@ -224,6 +227,13 @@ TEST_F(PropertyDialogs, OkOnAnUntouchedDialogLosesNothing)
         Edit(element, [](DialogDriver& dialog) { EXPECT_TRUE(dialog.Ok()); });
         EXPECT_EQ(SaveProperties(element.GetInfo()), before) << std::hex << element.GetKind();
     }
+}
+
+TEST_F(PropertyDialogs, APageThatIsGoneIsNotTakenForOneThatBeginsLikeIt)
+{
+    RecordOf<ElementInfo_ButtonGotoPage>(session.Element("Next")).targetPage = "页面";
+    EXPECT_FALSE(Edit("Next", [](DialogDriver& dialog) { EXPECT_FALSE(dialog.Ok()); }));
+    EXPECT_THAT(log.TakeTexts(), ElementsAre("无效的页面名称"));
 }
 
 TEST_F(PropertyDialogs, EachRefusalGivesItsTextAndFocus)

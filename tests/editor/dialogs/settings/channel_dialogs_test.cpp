@@ -116,23 +116,30 @@ TEST_F(ChannelDialogs, ASerialChannelTakesOneTerminal)
     });
 }
 
-TEST_F(ChannelDialogs, APortAndAFamilyThatOnlyAFileCanHoldSurviveOk)
+TEST_F(ChannelDialogs, SettingsThatTheListsDoNotOfferSurviveOk)
 {
     AddPlant();
+    auto& network = static_cast<ChannelInfoEthernet&>(*GetChannelInfoManager().FindChannel(1));
     auto& serial = static_cast<ChannelInfoSerialPort&>(*GetChannelInfoManager().FindChannel(4));
     auto& omron = static_cast<NodeInfoEthernet&>(*GetChannelInfoManager().FindNodeInfo(1, 2));
     omron.type = PlcType::OmronCj;
     omron.port = 9600;
+    network.adapter.ip = u"203.0.113.7"_s;
     SetUpChannels([&](DialogDriver& setup) {
         ClickItem(setup, u"锅炉");
         for (const int port : {20, 2'000'000'000}) {
-            serial.adapter.port = port;
+            const SerialPort_Adapter line{
+                .port = port, .parity = ParityFlag::Mark, .dataBits = DataBitsFlag::Five};
+            serial.adapter = line;
             setup.Open(u"编辑", PressOk);
-            EXPECT_EQ(serial.adapter.port, port);
+            EXPECT_EQ(serial.adapter, line);
         }
-        ClickItem(setup, u"阀 (1.2)");
-        setup.Open(u"编辑", PressOk);
+        for (const QStringView item : {u"车间", u"阀 (1.2)"}) {
+            ClickItem(setup, item);
+            setup.Open(u"编辑", PressOk);
+        }
     });
+    EXPECT_EQ(network.adapter.ip, u"203.0.113.7"_s);
     EXPECT_EQ(omron.type, PlcType::OmronCj);
 }
 
