@@ -94,12 +94,12 @@ TEST(XmlWriter, PiecesAreExact)
     file += FormatStartTagWithIntAttr(u"a", u"v", -3) + FormatStartTag(u"b")
         + FormatEmptyElement(u"c", u"n", u"'%1\"") + FormatSectionEndTag(u"b")
         + FormatElementWithAttributes(u"d", {{u"x", "1"}, {u"y", "&lt;"}})
-        + FormatUIntElement(u"e", 4294967295U) + FormatTextElement(u"f", u"<>")
+        + FormatUIntElement(u"e", 4294967295U) + FormatTextElement(u"f", u"<\n\r\n>")
         + FormatEndTag(u"d");
     EXPECT_EQ(file,
               "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<a v=\"-3\">\r\n<b>\r\n"
               "<c n=\"&apos;%1&quot;\" />\r\n</b>\r\n\r\n"
-              "<d x=\"1\" y=\"&amp;lt;\"><e>4294967295</e>\r\n<f>&lt;&gt;</f>\r\n</d>\r\n");
+              "<d x=\"1\" y=\"&amp;lt;\"><e>4294967295</e>\r\n<f>&lt;\r\n\r\n&gt;</f>\r\n</d>\r\n");
 }
 
 TEST(XmlWriter, LeavesOutWhatXmlCannotHold)

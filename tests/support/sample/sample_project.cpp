@@ -86,7 +86,7 @@ void AddTexts(PlainSession& session)
 
     auto& label = Place<ElementInfo_Label>(session, Label, "标题", {20, 20, 300, 50});
     label.visual.info.text = {
-        "温度 < 80 & '正常'", {0xFF000080}, Font(14, true), TextAlign::Center};
+        "温度 < 80\n& '正常'", {0xFF000080}, Font(14, true), TextAlign::Center};
 
     auto& number =
         Place<ElementInfo_EditNumeric>(session, EditNumeric, "Speed", {20, 70, 140, 110});
