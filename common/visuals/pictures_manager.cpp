@@ -60,7 +60,8 @@ const Texture* PicturesManager::GetPictureTexture(int index)
 {
     if (index == kNoPicture)
         return nullptr;
-    return TextureOf(IsEntry(index) ? index : LookupPictureIndex(kDefaultPictureName.toString()));
+    return TextureOf(IsValidPicture(index) ? index
+                                           : LookupPictureIndex(kDefaultPictureName.toString()));
 }
 
 const Texture* PicturesManager::GetProgramPicture(const QString& name)

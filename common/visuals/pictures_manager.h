@@ -41,8 +41,7 @@ public:
     /// True for kNoPicture and for a picture that loaded.
     bool IsValidPicture(int index) const;
 
-    /// Null for kNoPicture and for a picture that no longer loads; the default picture for an
-    /// unknown index.
+    /// Null for kNoPicture; the default picture in place of one that is not valid.
     const Texture* GetPictureTexture(int index);
 
     /// One of the pictures that the visuals are made of; null when it does not load.

@@ -6,9 +6,7 @@ namespace tessaro {
 
 void P_Picture::Paint(CCanvas& canvas) const
 {
-    PicturesManager& pictures = canvas.Pictures();
-    const Texture* texture = pictures.GetPictureTexture(
-        pictures.IsValidPicture(info.picture) ? info.picture : kUnknownPicture);
+    const Texture* texture = canvas.Pictures().GetPictureTexture(info.picture);
     if (!texture)
         return;
 

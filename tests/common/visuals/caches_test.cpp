@@ -48,6 +48,8 @@ TEST_F(Pictures, NoneIsValidAndAnUnknownOneShowsTheDefault)
     EXPECT_EQ(pictures.LookupPictureIndex("late.png"), kUnknownPicture);
     EXPECT_FALSE(pictures.IsValidPicture(kUnknownPicture));
     EXPECT_NE(pictures.GetPictureTexture(kUnknownPicture), nullptr);
+    EXPECT_EQ(pictures.GetPictureTexture(pictures.ReservePictureIndex("gone.png")),
+              pictures.GetPictureTexture(kUnknownPicture));
     EXPECT_EQ(pictures.GetPictureSize(Import("late.png", {6, 4})), (Size{6, 4}));
 }
 
