@@ -34,6 +34,12 @@ void ElementInfo_ButtonMPicture::ShowOffPicture()
     visual.info.mode = PictureMode::Stretched;
 }
 
+void ElementInfo_MultiPicture::CopyProperties(const ElementInfo_MultiPicture& source)
+{
+    ElementRecord::CopyProperties(source);
+    mode = source.mode;
+}
+
 void ElementInfo_MultiPicture::ShowFirstPicture()
 {
     if (pictures.empty())

@@ -120,6 +120,9 @@ struct ElementInfo_Picture
 struct ElementInfo_MultiPicture
     : ElementRecord<ElementInfo_MultiPicture, ElementTypeCode::MultiPicture, P_Picture,
                     DataTypeMask::UnsignedWord> {
+    /// The mode too, since this one is saved and not the visual's.
+    void CopyProperties(const ElementInfo_MultiPicture& source);
+
     /// Makes the visual show the picture of the smallest value, if there is any, in this mode.
     void ShowFirstPicture();
 

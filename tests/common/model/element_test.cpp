@@ -60,7 +60,8 @@ TEST_F(Elements, ACloneLooksTheSameButIsBoundToNothing)
         EXPECT_EQ(clone->GetType(), element.GetType());
         EXPECT_EQ(clone->GetRect(), (isTable ? Rect{0, 0, 400, 200} : element.GetRect()));
         EXPECT_EQ(GetElementName(*clone), "");
-        for (const QString look : {"font_size", "background_color", "picture_name", "value"})
+        for (const QString look :
+             {"font_size", "background_color", "picture_name", "picture_style", "value"})
             EXPECT_EQ(ValueOf(*clone, look), ValueOf(element, look));
 
         const auto fresh = CreateElement(element.GetType());
