@@ -15,7 +15,7 @@ void SetupAlarmTable(P_Table& table, bool active)
 {
     table.SetRect(kTableRect);
 
-    // The titles keep this paler colour until the table's properties are edited.
+    // The titles keep this paler colour until the dialog or a file gives them another.
     TableInfo& info = table.info;
     info.headTextColor = {0xFFA0A0A0};
     info.ClearColumns();

@@ -168,10 +168,15 @@ template <ElementTypeCode Type>
 void Fields(AccessProperty& access, ElementInfo_AlarmTable<Type>& table)
 {
     TableInfo& info = table.visual.info;
+    const Color presetHeadTextColor = info.headTextColor;
     access.Field(u"table_bk_color", info.backColor);
     access.Field(u"table_head_bk_color", info.headBackColor);
     access.Field(u"table_head_text_color", info.headTextColor);
     access.Field(u"table_item_text_color", info.itemTextColor);
+
+    // A colour that somebody chose shows in the titles; otherwise they stay as a new table's are.
+    if (info.headTextColor != presetHeadTextColor)
+        info.RecolorTitles();
 }
 
 void Fields(AccessProperty& access, ElementInfo_InstrBoard& gauge)

@@ -49,6 +49,12 @@ void TableInfo::ClearColumns()
     FitRowsToColumns(*this);
 }
 
+void TableInfo::RecolorTitles()
+{
+    for (TableColumn& column : columns)
+        column.title.color = headTextColor;
+}
+
 void TableInfo::CopyProperties(const TableInfo& source)
 {
     backColor = source.backColor;

@@ -28,6 +28,9 @@ struct TableInfo : VisualRecord<TableInfo, 400, 200> {
     void AddColumn(const QString& title, int width);
     void ClearColumns();
 
+    /// Gives headTextColor to the columns that are already there.
+    void RecolorTitles();
+
     /// The background and grid colours only.
     void CopyProperties(const TableInfo& source);
 };

@@ -52,10 +52,7 @@ AlarmTableEditor::AlarmTableEditor(P_Element& element, TableInfo& table, QString
     const Step headText = form.PickColor(u"表头文字颜色:", table.headTextColor);
     form.AddNote(u"如果显示错误提示，请配置 \"警报设置\"");
 
-    const Step recolorTitles = Write([&table] {
-        for (TableColumn& column : table.columns)
-            column.title.color = table.headTextColor;
-    });
+    const Step recolorTitles = Write([&table] { table.RecolorTitles(); });
 
     // What makes a table invalid lies in the alarm settings, so it is no reason to stay open.
     SetSteps({back, itemText, headBack, headText, name, recolorTitles});

@@ -69,5 +69,18 @@ TEST(Properties, LoadingSetsWhatFollowsFromThem)
     EXPECT_TRUE(button.normallyOpen);
 }
 
+TEST(Properties, AChosenHeaderColourReachesTheTitles)
+{
+    const std::pair<QString, Color> cases[] = {{"4284243036", {0xFFA0A0A0}}, // as preset
+                                               {"4278190335", {0xFF0000FF}}};
+    for (const auto& [stored, shown] : cases) {
+        const auto table = CreateElement(AlarmList);
+        LoadProperties(table->GetInfo(), {AlarmList, {{"table_head_text_color", stored}}});
+        for (const TableColumn& column :
+             RecordOf<ElementInfo_AlarmList>(*table).visual.info.columns)
+            EXPECT_EQ(column.title.color, shown);
+    }
+}
+
 } // namespace
 } // namespace tessaro
