@@ -34,6 +34,7 @@ public:
     std::function<void(std::optional<int> row)> onSelect;
 
 private:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& left) override;
     void NotifySelection();

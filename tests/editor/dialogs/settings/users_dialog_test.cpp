@@ -2,7 +2,10 @@
 #include "editor/dialogs/settings/settings_dialogs.h"
 #include "tests/editor/dialogs/settings/settings_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QTest>
 
 namespace tessaro::editor {
 namespace {
@@ -76,7 +79,7 @@ TEST_F(UsersDialog, UsersBeyondTheTableAreKept)
     EXPECT_EQ(store.users, before);
 }
 
-TEST_F(UsersDialog, ThePictureOfTheDialogDoesNotDependOnThePasswords)
+TEST_F(UsersDialog, APasswordCanNeitherBeSeenNorCopied)
 {
     std::vector<QImage> pictures;
     for (const QString& password : {u"abcd"_s, u"WXYZ"_s}) {
@@ -87,6 +90,9 @@ TEST_F(UsersDialog, ThePictureOfTheDialogDoesNotDependOnThePasswords)
             dialog.ClickCell(u"users", 0, 3);
             EXPECT_EQ(dynamic_cast<QLineEdit&>(*dialog.Dialog().focusWidget()).echoMode(),
                       QLineEdit::Password);
+            dialog.Press(Qt::Key_Escape);
+            QTest::keySequence(&dialog.Find(u"users"), QKeySequence::Copy);
+            EXPECT_NE(QGuiApplication::clipboard()->text(), password);
         });
     }
     EXPECT_TRUE(pictures.at(0) == pictures.at(1));
