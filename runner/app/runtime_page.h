@@ -24,7 +24,6 @@ public:
 
     /// In place of a release that will never come.
     void OnMouseLost(CCanvas& canvas);
-    bool IsPressed() const { return m_captured != nullptr; }
 
 private:
     Communication& m_communication;

@@ -80,11 +80,11 @@ bool StartupProject()
 
 void CloseRuntimeProject()
 {
-    // A button that is still held would leave its bit, and perhaps a motor, on for good.
-    if (CPage_Runner* page = GetShownPage(); page && page->IsPressed()) {
+    // A button that is still held, or whose release is still on its way, would leave its bit, and
+    // perhaps a motor, on for good.
+    if (CPage_Runner* page = GetShownPage())
         page->OnMouseLost(GetCanvas());
-        GetCommunication().AwaitWrites(kLastWritePatience);
-    }
+    GetCommunication().AwaitWrites(kLastWritePatience);
     GetCommunication().CloseChannels();
     ReleaseProject();
 }

@@ -31,7 +31,8 @@ RProject* GetRuntimeProject();
 /// open. The run-time hooks must be installed.
 bool StartupProject();
 
-/// Lets go of a held button, stops the communication and closes the project, if one is open.
+/// Lets go of a held button, gives the last writes a moment to arrive, stops the communication and
+/// closes the project, if one is open.
 void CloseRuntimeProject();
 
 } // namespace tessaro::runner

@@ -145,7 +145,15 @@ TEST_F(RunnerProgram, HeldButtonIsReleasedWhenTheProgramEnds)
     m_desktop.Press(m_window, InWindow(kLower));
     ASSERT_TRUE(Becomes(kCoils, 0, 1));
     m_runner->Terminate();
-    EXPECT_EQ(m_plc.Get(kCoils, 0), 0);
+    EXPECT_EQ(m_plc.Get(kCoils, 0), 0) << "by a signal";
+    m_desktop.Release();
+
+    LaunchAndWaitForPage();
+    m_desktop.Press(m_window, InWindow(kLower));
+    ASSERT_TRUE(Becomes(kCoils, 0, 1));
+    m_desktop.PressKeys({"alt+F4"});
+    EXPECT_EQ(m_runner->WaitForExit(), EXIT_SUCCESS);
+    EXPECT_EQ(m_plc.Get(kCoils, 0), 0) << "by closing the window";
 }
 
 TEST_F(RunnerProgram, NothingIsWrittenForAUserWithTooFewRights)
