@@ -205,11 +205,19 @@ TEST_F(RunnerProgram, OtherPagePollsItsOwnRangesUnderTheSameTitle)
 TEST_F(RunnerProgram, SystemMessageShowsWhileThePlcIsAway)
 {
     AddBar(m_page, u"1.1.R40001");
+    m_page.Add<ElementInfo_EditNumeric>(kLowerPlace, u"@D0");
     Start();
     EXPECT_FALSE(m_desktop.FindWindow(kSystemMessageTitle));
+    Click(kLower);
+    const DesktopWindow input = m_desktop.WaitForActiveWindow(u"输入数据"_s);
+    const auto showsItsFace = [&] {
+        const int lightness = m_desktop.Capture(input).pixelColor(4, 4).lightness();
+        return lightness > 0 && lightness < 255; // the table that could cover it is white
+    };
 
     m_plc.SwitchOff();
     m_desktop.WaitForWindow(kSystemMessageTitle);
+    EXPECT_TRUE(WaitUntil(showsItsFace)) << "an open dialog stays in front";
 
     m_plc.Set(kRegisters, 0, 100);
     m_plc.SwitchOn();

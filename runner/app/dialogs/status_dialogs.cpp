@@ -1,5 +1,6 @@
 #include "runner/app/dialogs/status_dialogs.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTimer>
@@ -107,7 +108,13 @@ void CDlgSystemInfo::ShowFailedTerminals(const std::vector<TerminalStatus>& stat
             rows.push_back({DescribeFailure(status, channels)});
     }
     SetRows(rows);
+
+    const bool comesUp = !rows.empty() && !isVisible();
     setVisible(!rows.empty());
+
+    // It would hide an open dialog altogether, which still has the keyboard and blocks all else.
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && comesUp)
+        dialog->raise();
 }
 
 } // namespace tessaro::runner
