@@ -28,7 +28,7 @@ void ScanSteps(benchmark::State& state)
     Communication communication;
     LdRunScript script = CompilePageLadder(source, communication, MonitorScope::Background);
     for ([[maybe_unused]] auto _ : state)
-        script.Scan();
+        script.RunLadderScan();
 }
 
 void ReferenceBareReadsAndWrites(benchmark::State& state)

@@ -14,7 +14,7 @@ public:
     ~CPage_Runner() override;
 
     void SetScript(LdPage& script) override;
-    void ScanScript() { m_script.Scan(); }
+    void ScanScript() { m_script.RunLadderScan(); }
 
     /// The element under the point gets the mouse until the button is released. The press can
     /// switch pages, and so delete this one.

@@ -15,11 +15,16 @@ namespace {
 constexpr QStringView kErrorCaption = u"Error";
 constexpr std::chrono::seconds kLastWritePatience{3};
 
+RProject* OpenRuntimeProject(const QString& path)
+{
+    return static_cast<RProject*>(
+        OpenProject(std::make_unique<RProject>(path, GetCommunication())));
+}
+
 /// Opens a project and its start page, or else neither.
 bool OpenProjectFile(const QString& path)
 {
-    auto* project =
-        static_cast<RProject*>(OpenProject(std::make_unique<RProject>(path, GetCommunication())));
+    RProject* project = OpenRuntimeProject(path);
     if (project && project->OpenRuntimePage(project->startPage))
         return true;
     CloseRuntimeProject();

@@ -11,7 +11,7 @@ public:
     RProject(QString path, Communication& communication);
 
     void SetBackgroundScript(LdPage& script) override;
-    void ScanScript() { m_script.Scan(); }
+    void ScanScript() { m_script.RunLadderScan(); }
 
     /// Closes the shown page and shows another. A failure leaves no page shown.
     bool OpenRuntimePage(const QString& pageName);

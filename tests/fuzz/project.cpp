@@ -14,6 +14,6 @@ void tessaro::Fuzz(const QByteArray& input, const ScratchFolder& folder)
     runner::Communication communication;
     runner::CheckAndCompile(project.script, project.backgroundDataSet, communication,
                             runner::MonitorScope::Background)
-        .Scan();
+        .RunLadderScan();
     session.OpenPage(project.startPage);
 }

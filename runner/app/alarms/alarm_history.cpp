@@ -27,7 +27,7 @@ AlarmHistory::AlarmHistory(QString path, std::size_t capacity)
     Load();
 }
 
-void AlarmHistory::Append(HistoryAlarmInfo entry)
+void AlarmHistory::AppendAlarmHistory(HistoryAlarmInfo entry)
 {
     Keep(std::move(entry));
     if (++m_unsaved > kMostUnsaved)

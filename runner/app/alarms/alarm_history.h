@@ -26,7 +26,7 @@ public:
     const std::deque<HistoryAlarmInfo>& GetEntries() const { return m_entries; }
 
     /// Saves now and then, so that a power cut loses only the latest entries.
-    void Append(HistoryAlarmInfo entry);
+    void AppendAlarmHistory(HistoryAlarmInfo entry);
 
     /// A failure leaves the earlier file as it is. Nobody is told: the machine must go on running.
     void Save();

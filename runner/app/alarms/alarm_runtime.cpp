@@ -6,6 +6,12 @@ void AlarmRuntime::Open(const AlarmSettings& settings, const Communication& comm
                         const QString& historyPath)
 {
     m_history.emplace(historyPath, settings.historyCount);
+    BindAlarmSources(settings, communication);
+}
+
+void AlarmRuntime::BindAlarmSources(const AlarmSettings& settings,
+                                    const Communication& communication)
+{
     for (const AlarmSource& source : settings.sources) {
         if (auto variable = communication.CreateVariable(source.address, BitAccess::No,
                                                          MonitorScope::Background))
@@ -42,7 +48,7 @@ void AlarmRuntime::EvaluateAlarms(BoundSource& source)
         ++m_revision;
         if (isSet) {
             raisedAt = QDateTime::currentDateTime();
-            m_history->Append({*raisedAt, source.messages.value(bit)});
+            m_history->AppendAlarmHistory({*raisedAt, source.messages.value(bit)});
         } else {
             raisedAt.reset();
         }

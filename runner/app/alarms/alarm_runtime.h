@@ -35,6 +35,7 @@ private:
         std::array<std::optional<QDateTime>, AlarmSource::kBits> raisedAt;
     };
 
+    void BindAlarmSources(const AlarmSettings& settings, const Communication& communication);
     void EvaluateAlarms(BoundSource& source);
 
     std::vector<BoundSource> m_sources;

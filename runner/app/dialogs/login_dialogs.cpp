@@ -1,6 +1,30 @@
 #include "runner/app/dialogs/login_dialogs.h"
 
 namespace tessaro::runner {
+namespace {
+
+// Both make the user the current one, if the password is right.
+
+bool CheckUserLogin(UserManager& users, const QString& name, const QString& password)
+{
+    const auto user = std::ranges::find_if(users.users, [&](const UserInfo& listed) {
+        return listed.name == name && listed.password == password;
+    });
+    if (user == users.users.end())
+        return false;
+    users.currentUser = *user;
+    return true;
+}
+
+bool CheckAdminLogin(UserManager& users, const QString& password)
+{
+    if (password != users.superPassword)
+        return false;
+    users.currentUser = {.level = kSuperUserLevel, .name = u"超级用户"_s};
+    return true;
+}
+
+} // namespace
 
 CDlgLogin::CDlgLogin(QWidget* parent, UserManager& users)
     : FormDialog(parent, u"用户登录"_s, u"登  录"_s)
@@ -14,15 +38,8 @@ bool CDlgLogin::Apply()
 {
     if (m_name->text().isEmpty())
         return Refuse(m_name, u"用户名不能为空！"_s);
-
-    const auto user = std::ranges::find_if(m_users.users, [this](const UserInfo& listed) {
-        return listed.name == m_name->text() && listed.password == m_password->text();
-    });
-    if (user == m_users.users.end())
-        return Refuse(m_password, u"用户名或密码错误！"_s, MessageIcon::Error);
-
-    m_users.currentUser = *user;
-    return true;
+    return CheckUserLogin(m_users, m_name->text(), m_password->text())
+        || Refuse(m_password, u"用户名或密码错误！"_s, MessageIcon::Error);
 }
 
 CDlgAdminLogin::CDlgAdminLogin(QWidget* parent, UserManager& users)
@@ -34,11 +51,8 @@ CDlgAdminLogin::CDlgAdminLogin(QWidget* parent, UserManager& users)
 
 bool CDlgAdminLogin::Apply()
 {
-    if (m_password->text() != m_users.superPassword)
-        return Refuse(m_password, u"管理员账号登录失败，密码错误！"_s);
-
-    m_users.currentUser = {.level = kSuperUserLevel, .name = u"超级用户"_s};
-    return true;
+    return CheckAdminLogin(m_users, m_password->text())
+        || Refuse(m_password, u"管理员账号登录失败，密码错误！"_s);
 }
 
 } // namespace tessaro::runner

@@ -17,6 +17,12 @@ QString Percentage(int part, int whole)
     return u"%1%"_s.arg(whole == 0 ? 0 : part * 100 / whole);
 }
 
+std::vector<TerminalStatus> CollectFailedTerminals(std::vector<TerminalStatus> statuses)
+{
+    std::erase_if(statuses, std::not_fn(&TerminalStatus::HasFailed));
+    return statuses;
+}
+
 QString DescribeFailure(const TerminalStatus& status, const ChannelInfoManager& channels)
 {
     const NodeInfo* terminal = channels.FindNodeInfo(status.channel, status.terminal);
@@ -103,10 +109,8 @@ void CDlgSystemInfo::ShowFailedTerminals(const std::vector<TerminalStatus>& stat
                                          const ChannelInfoManager& channels)
 {
     std::vector<QStringList> rows;
-    for (const TerminalStatus& status : statuses) {
-        if (status.HasFailed())
-            rows.push_back({DescribeFailure(status, channels)});
-    }
+    for (const TerminalStatus& status : CollectFailedTerminals(statuses))
+        rows.push_back({DescribeFailure(status, channels)});
     SetRows(rows);
 
     const bool comesUp = !rows.empty() && !isVisible();

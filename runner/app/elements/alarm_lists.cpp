@@ -47,8 +47,14 @@ template <typename Record>
 void PRElement_AlarmList<Record>::OnMouseMove(CCanvas& canvas, Point point)
 {
     if (Table().dragging)
-        Table().ScrollBy(std::exchange(m_anchor, point.y) - point.y);
+        ScrollAlarmTableByDrag(point.y);
     this->Redraw(canvas);
+}
+
+template <typename Record>
+void PRElement_AlarmList<Record>::ScrollAlarmTableByDrag(int y)
+{
+    Table().ScrollBy(std::exchange(m_anchor, y) - y);
 }
 
 template <typename Record>

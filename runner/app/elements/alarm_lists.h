@@ -22,6 +22,7 @@ private:
     static constexpr bool kShowsActive = std::is_same_v<Record, ElementInfo_AlarmList>;
 
     void Update() override;
+    void ScrollAlarmTableByDrag(int y);
     P_Table& Table() { return this->m_record.visual; }
 
     std::uint64_t m_seenAlarms = 0;

@@ -8,6 +8,11 @@
 namespace tessaro::runner {
 namespace {
 
+using PRElement_Label = PRElement_<ElementInfo_Label>;
+using PRElement_Panel = PRElement_<ElementInfo_Panel>;
+using PRElement_Picture = PRElement_<ElementInfo_Picture>;
+using PRElement_Scale = PRElement_<ElementInfo_Scale>;
+
 std::unique_ptr<PRElement> CreateMomentaryButton(const ElementServices& services, bool normallyOpen)
 {
     auto button = std::make_unique<PRElement_ButtonNormOC>(services);
@@ -25,10 +30,10 @@ std::unique_ptr<PRElement> CreateRuntimeElement(ElementTypeCode type,
 
     // clang-format off
     switch (type) {
-    case Label:                return make_unique<PRElement_<ElementInfo_Label>>(services);
-    case Panel:                return make_unique<PRElement_<ElementInfo_Panel>>(services);
-    case Picture:              return make_unique<PRElement_<ElementInfo_Picture>>(services);
-    case Scale:                return make_unique<PRElement_<ElementInfo_Scale>>(services);
+    case Label:                return make_unique<PRElement_Label>(services);
+    case Panel:                return make_unique<PRElement_Panel>(services);
+    case Picture:              return make_unique<PRElement_Picture>(services);
+    case Scale:                return make_unique<PRElement_Scale>(services);
     case EditNumeric:          return make_unique<PRElement_EditNumeric>(services);
     case EditString:           return make_unique<PRElement_EditString>(services);
     case ButtonMaintain:       return make_unique<PRElement_ButtonMaintain>(services);

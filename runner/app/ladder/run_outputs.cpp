@@ -143,19 +143,26 @@ LdRunOutput CreateElementFunction(const LdCommand& command, const LdOperands& op
     }
 }
 
+LdRunOutput CreateLdRunCoil(const QString& text, const LdOperands& operands)
+{
+    const LdTarget target = operands.ResolveTarget(text);
+    return [target](bool power) { target.Write(DataValue::Bit(power)); };
+}
+
+LdRunOutput CreateLdRunFunc(const LdCommand& command, const LdOperands& operands)
+{
+    if (FindLdCommandEntry(command.GetId())->operands.front() == LdOperandRole::Element)
+        return CreateElementFunction(command, operands);
+    return CreateMemoryFunction(command, operands);
+}
+
 } // namespace
 
 LdRunOutput CreateLdRunOutput(const LdElement& element, const LdOperands& operands)
 {
-    if (element.GetType() == LdElementType::Coil) {
-        const LdTarget target = operands.ResolveTarget(element.GetExpression());
-        return [target](bool power) { target.Write(DataValue::Bit(power)); };
-    }
-
-    const LdCommand& command = element.GetCommand().value();
-    if (FindLdCommandEntry(command.GetId())->operands.front() == LdOperandRole::Element)
-        return CreateElementFunction(command, operands);
-    return CreateMemoryFunction(command, operands);
+    if (element.GetType() == LdElementType::Coil)
+        return CreateLdRunCoil(element.GetExpression(), operands);
+    return CreateLdRunFunc(element.GetCommand().value(), operands);
 }
 
 } // namespace tessaro::runner

@@ -10,7 +10,7 @@
 
 namespace tessaro::runner {
 
-void LdRunScript::Append(const LdCircuit& circuit, const LdOperands& operands)
+void LdRunScript::BuildRunElements(const LdCircuit& circuit, const LdOperands& operands)
 {
     const std::size_t firstJunction = m_junctions.size();
     m_junctions.resize(firstJunction + circuit.junctionCount);
@@ -29,7 +29,7 @@ void LdRunScript::Append(const LdCircuit& circuit, const LdOperands& operands)
     }
 }
 
-void LdRunScript::Scan()
+void LdRunScript::RunLadderScan()
 {
     for (LdRunParamConn& junction : m_junctions)
         junction.power.reset();
@@ -64,7 +64,7 @@ LdRunScript CompilePageLadder(const LdPage& script, Communication& communication
         const std::optional<LdCircuit> circuit = CompileLdCircuit(step);
         if (!circuit)
             return {};
-        compiled.Append(*circuit, operands);
+        compiled.BuildRunElements(*circuit, operands);
     }
     return compiled;
 }

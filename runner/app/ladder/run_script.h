@@ -30,11 +30,11 @@ using LdRunOutput = std::function<void(bool)>;
 class LdRunScript {
 public:
     /// Adds a step at the end.
-    void Append(const LdCircuit& circuit, const LdOperands& operands);
+    void BuildRunElements(const LdCircuit& circuit, const LdOperands& operands);
 
     /// Runs every output once: step by step, and within a step row by row from the left. Only the
     /// edges remember anything from one scan to the next.
-    void Scan();
+    void RunLadderScan();
 
 private:
     struct LdRunSeq {

@@ -5,6 +5,8 @@
 namespace tessaro::runner {
 namespace {
 
+using LdRnCondition = std::function<bool()>;
+
 bool Compare(LdConditionType type, std::uint16_t left, std::uint16_t right)
 {
     switch (type) {
@@ -23,20 +25,30 @@ bool Compare(LdConditionType type, std::uint16_t left, std::uint16_t right)
     }
 }
 
-LdRunSwitch CreateContact(const LdCondition& condition, bool closedWhen, const LdOperands& operands)
+LdRnCondition CreateCondition(const LdCondition& condition, const LdOperands& operands)
 {
     if (condition.type == LdConditionType::Var) {
         const LdSource bit = operands.ResolveOperand(condition.left, BitAccess::Yes);
-        return [=](bool power) { return power && (bit && bit->ReadBit() == true) == closedWhen; };
+        return [=] { return bit && bit->ReadBit() == true; };
     }
 
     const LdSource left = operands.ResolveOperand(condition.left);
     const LdSource right = operands.ResolveOperand(condition.right);
-    return [=, type = condition.type](bool power) {
+    return [=, type = condition.type] {
         const std::optional<std::uint16_t> a = left ? left->Read16() : std::nullopt;
         const std::optional<std::uint16_t> b = right ? right->Read16() : std::nullopt;
-        return power && (a && b && Compare(type, *a, *b)) == closedWhen;
+        return a && b && Compare(type, *a, *b);
     };
+}
+
+LdRunSwitch CreateContactA(const LdRnCondition& condition)
+{
+    return [condition](bool power) { return power && condition(); };
+}
+
+LdRunSwitch CreateContactB(const LdRnCondition& condition)
+{
+    return [condition](bool power) { return power && !condition(); };
 }
 
 LdRunSwitch CreateEdge(bool towards)
@@ -52,8 +64,9 @@ LdRunSwitch CreateLdRunSwitch(const LdElement& element, const LdOperands& operan
 {
     if (!element.IsContact())
         return CreateEdge(element.GetType() == LdElementType::PositiveEdge);
-    return CreateContact(element.GetCondition().value(),
-                         element.GetType() == LdElementType::ACondition, operands);
+    const LdRnCondition condition = CreateCondition(element.GetCondition().value(), operands);
+    return element.GetType() == LdElementType::ACondition ? CreateContactA(condition)
+                                                          : CreateContactB(condition);
 }
 
 } // namespace tessaro::runner

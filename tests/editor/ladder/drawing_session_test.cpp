@@ -83,7 +83,7 @@ TEST(DrawingSession, ASelfHoldingCircuitRunsAsDrawn)
         SCOPED_TRACE(scan++);
         communication.WriteVariable(bit(0, 0), DataValue::Bit(buttons & Start));
         communication.WriteVariable(bit(0, 1), DataValue::Bit(buttons & Stop));
-        script.Scan();
+        script.RunLadderScan();
         EXPECT_EQ(motor->ReadBit(), running);
         EXPECT_EQ(starts->Read16(), count);
     }

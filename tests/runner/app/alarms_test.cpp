@@ -29,7 +29,7 @@ TEST(AlarmHistory, KeepsTheLatestAndSavesAtEveryTwentyFirst)
     AlarmHistory history(folder.Path("history"), 2);
     const auto append = [&](int first, int last) {
         for (int i = first; i <= last; ++i)
-            history.Append({kTime, u"报警%1"_s.arg(i)});
+            history.AppendAlarmHistory({kTime, u"报警%1"_s.arg(i)});
     };
     const QByteArray saved = Utf16(u"2013.09.22 08:05:03@报警20\n2013.09.22 08:05:03@报警21\n");
 
@@ -56,8 +56,8 @@ TEST(AlarmHistory, NoLineCostsTheEntriesAfterIt)
                        "2013.09.22 08:05:03@cut sho"_s.arg(overlong)));
 
     AlarmHistory history(folder.Path("history"), 100);
-    history.Append({kTime, "two\r\nlines"});
-    history.Append({kTime, "last"});
+    history.AppendAlarmHistory({kTime, "two\r\nlines"});
+    history.AppendAlarmHistory({kTime, "last"});
     history.Save();
 
     const AlarmHistory loaded(folder.Path("history"), 100);

@@ -32,7 +32,7 @@ protected:
     {
         std::optional<LdRunScript> script = Compile(MakeRung("1", LdElementType::Function, line));
         if (script)
-            script->Scan();
+            script->RunLadderScan();
         return script.has_value();
     }
 

@@ -104,7 +104,7 @@ TEST_F(LadderRun, EveryAcceptedStepDoesWhatItsDrawingMeans)
                 for (int bit = 0; bit < kContacts; ++bit)
                     SetBit(0, bit, contacts[bit]);
                 SetWord(1, 0);
-                script->Scan();
+                script->RunLadderScan();
 
                 Coils coils;
                 for (int bit = 0; bit < kCoils; ++bit)

@@ -26,7 +26,7 @@ TEST_F(LadderRun, EdgesRememberTheLastScanThatReachedThem)
         for (std::size_t scan = 0; scan < a.size(); ++scan) {
             SetBit(0, 0, a[scan] == '1');
             SetBit(0, 1, b[scan] == '1');
-            script.Scan();
+            script.RunLadderScan();
             seen += Bit(1, 0) ? '1' : '0';
         }
         EXPECT_EQ(seen, coil) << drawing.front();
@@ -39,9 +39,9 @@ TEST_F(LadderRun, StepsRunInOrderAndKeepTheirJunctionsApart)
                                  MakeRung("@D2 == 1", Coil, "@D1.0"))
                              .value();
     SetBit(0, 1, true);
-    script.Scan();
+    script.RunLadderScan();
     EXPECT_TRUE(Bit(1, 0));
-    script.Scan();
+    script.RunLadderScan();
     EXPECT_FALSE(Bit(1, 0));
     EXPECT_EQ(Word(2), 2);
 }
@@ -56,7 +56,7 @@ TEST_F(LadderRun, ComparisonsAreUnsigned)
         std::string seen;
         for (const int value : {30, 31, 65535}) {
             SetWord(5, value);
-            script.Scan();
+            script.RunLadderScan();
             seen += Bit(1, 0) ? '1' : '0';
         }
         EXPECT_EQ(seen, expected) << qPrintable(comparison);
@@ -83,7 +83,7 @@ TEST_F(LadderRun, SetAndResetActOnlyWithPower)
                              .value();
     for (const auto& [command, bit] : {std::pair{0, false}, {1, true}, {0, true}, {2, false}}) {
         SetWord(0, command);
-        script.Scan();
+        script.RunLadderScan();
         EXPECT_EQ(Bit(1, 9), bit);
     }
 }
@@ -93,7 +93,7 @@ TEST_F(LadderRun, ALiteralTakesNoWrite)
     Compile(MakeRung("1", Coil, "0"), MakeRung("1", Function, "SetCoil 1"),
             MakeRung("1", Function, "Move 7 0"), MakeRung("1", Function, "+ 1 2 0x1"))
         .value()
-        .Scan();
+        .RunLadderScan();
     for (int word = 0; word < kInternalWords; ++word)
         ASSERT_EQ(Word(word), 0) << word;
 }
@@ -107,7 +107,7 @@ TEST_F(LadderRun, OneBadStepStopsThemAll)
     script.steps.push_back(DrawStep({" a"}));
     ASSERT_FALSE(ValidateLdPage(script));
 
-    CompilePageLadder(script, m_communication, MonitorScope::Background).Scan();
+    CompilePageLadder(script, m_communication, MonitorScope::Background).RunLadderScan();
     EXPECT_EQ(Word(2), 0);
 }
 
@@ -125,21 +125,21 @@ TEST_F(LadderRun, AScriptWorksOnAPlcAndOutlivesItsBlocks)
             .value();
     };
     SetWord(2, 99);
-    compile().Scan();
+    compile().RunLadderScan();
     EXPECT_EQ(Word(2), 99) << "a source that is not polled is not a zero";
 
     m_communication.AddMonitorTasks(m_dataSet, MonitorScope::Page);
     LdRunScript script = compile();
     m_communication.StartChannelThreads();
     EXPECT_TRUE(WaitUntil([&] {
-        script.Scan();
+        script.RunLadderScan();
         return plc.Get(kCoils, 2) == 1;
     }));
 
     m_communication.RemoveMonitorTasks(MonitorScope::Page);
     m_communication.CloseChannels();
     SetWord(2, 0);
-    script.Scan();
+    script.RunLadderScan();
     EXPECT_EQ(Word(2), 41);
     GetChannelInfoManager().RemoveChannel(channel);
 }
