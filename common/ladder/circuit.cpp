@@ -48,6 +48,13 @@ bool Feeds(const Branches& branches, int source, int target, std::optional<int> 
     return reached.contains(target);
 }
 
+bool HasLoop(const Branches& branches)
+{
+    return std::ranges::any_of(branches, [&branches](const LdBranch& branch) {
+        return !branch.output && Feeds(branches, branch.to, branch.to);
+    });
+}
+
 // A branch passes power to the right only, but a bare wire conducts both ways. That matters where
 // its right end has a supply of its own, and there the two ends must be one junction.
 void JoinWiredJunctions(Branches& branches)
@@ -69,6 +76,16 @@ void JoinWiredJunctions(Branches& branches)
     }
 }
 
+// Contacts that a wire bridges lead from a joined junction back into it. They can bring it no power
+// that it did not have.
+void DropBridgedBranches(Branches& branches)
+{
+    std::erase_if(branches, [all = branches](const LdBranch& branch) {
+        return !branch.output && branch.from != LdBranch::kBusBar
+            && !Feeds(all, LdBranch::kBusBar, branch.from, branch.to);
+    });
+}
+
 } // namespace
 
 std::optional<LdCircuit> CompileLdCircuit(const LdStep& step)
@@ -82,12 +99,13 @@ std::optional<LdCircuit> CompileLdCircuit(const LdStep& step)
     LdCircuit circuit{{}, grid->chainCount};
     for (const SemiPacketRow& row : grid->rows)
         TraceRow(row, circuit.branches);
-    JoinWiredJunctions(circuit.branches);
+    if (HasLoop(circuit.branches))
+        return std::nullopt;
 
-    for (int junction = 0; junction < circuit.junctionCount; ++junction) {
-        if (Feeds(circuit.branches, junction, junction))
-            return std::nullopt;
-    }
+    JoinWiredJunctions(circuit.branches);
+    DropBridgedBranches(circuit.branches);
+    if (HasLoop(circuit.branches))
+        return std::nullopt;
     return circuit;
 }
 

@@ -75,8 +75,10 @@ TEST(LdStep, SoundDrawingsAreValid)
         {"the output on the lower row", {" a|", " b 0"}},
         {"a line that steps sideways", {" a|0", "   -|", "     1"}},
         {"a gap between two lines", {" a - -|0", " b|    1", "   2"}},
-        {"a coil that touches a junction", {" a|- -|1", "   0  |", "       2"}},
+        {"a coil that touches a junction", {" a|-|1", "   0|", "     2"}},
         {"a contact bridged by a wire", {" a|-|0", "   b"}},
+        {"a bridged contact beside a parallel branch", {" a|-|0", "   b|", " c -"}},
+        {"bridged parallel contacts beside another", {" a|- -|0", "  |b|c|", "   d  |", " e - -"}},
     };
     for (const auto& [name, drawing] : kCases) {
         LdStep step = DrawStep(drawing);
@@ -100,8 +102,10 @@ TEST(LdStep, FaultyDrawingsAreNot)
         {"a junction that feeds nothing", {" a|", " b"}},
         {"a box that touches a junction", {" a|- -|1", "   [  |", "       2"}},
         {"an output that is wired to nothing", {" a|- 0", "    |", "     1"}},
-        {"a line that begins in the air", {" a|- - -|0", "   1|- -", "     2"}},
+        {"a line that begins in the air", {" a - -|0", " b| |-", "   c"}},
+        {"a line that begins behind a coil", {" a|- - -|0", "   1|- -", "     2"}},
         {"a junction that feeds itself", {" a|0", "  |-|", "   b 1"}},
+        {"a loop that a wire closes", {" a|- -|0", "   b|c", " d - 1"}},
         {"a line through a box", {" a [|", "     0"}},
         {"a line that ends in a box", {" a -|0", " b ["}},
     };
