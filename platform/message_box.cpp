@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include <utility>
@@ -31,14 +32,37 @@ QMessageBox::Icon ToQt(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+/// Qt takes Escape and the close box for No, which to "save the changes?" means losing them.
+class MessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+private:
+    bool NeedsAnswer() const { return standardButtons().testFlag(No); }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!NeedsAnswer() || !event->matches(QKeySequence::Cancel))
+            QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (NeedsAnswer())
+            event->ignore();
+        else
+            QMessageBox::closeEvent(event);
+    }
+};
+
 bool AskUser(const Message& message)
 {
     const bool yesNo = message.buttons == MessageButtons::YesNo;
     const auto accept = yesNo ? QMessageBox::Yes : QMessageBox::Ok;
     const auto refuse = yesNo ? QMessageBox::No : QMessageBox::Cancel;
 
-    QMessageBox box(ToQt(message.icon), message.caption, message.text, accept,
-                    QApplication::activeWindow());
+    MessageBox box(ToQt(message.icon), message.caption, message.text, accept,
+                   QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText); // texts quote names that come from files
     if (message.buttons != MessageButtons::Ok)
         box.addButton(refuse);

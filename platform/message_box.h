@@ -20,7 +20,8 @@ struct Message {
 };
 
 /// Shows a modal box and says whether it was answered with OK or Yes. Timers keep running while it
-/// is open, and a box opened in a mouse press takes the release.
+/// is open, and a box opened in a mouse press takes the release. A Yes/No box closes only by one of
+/// its buttons.
 bool ShowMessage(const Message& message);
 
 void ShowWarning(QStringView text, QStringView caption = u"提示");

@@ -26,5 +26,19 @@ TEST(MessageBox, TheRealBoxSpeaksChineseAndEnterTakesTheDefault)
     SetMessageHandler(previous);
 }
 
+TEST(MessageBox, DismissingAQuestionIsNotTakenForNo)
+{
+    const MessageHandler previous = SetMessageHandler({});
+    WithModalDialog([] { EXPECT_TRUE(AskYesNo(u"是否保存？")); },
+                    [](QDialog& box) {
+                        QTest::keyClick(box.focusWidget(), Qt::Key_Escape);
+                        EXPECT_FALSE(box.close());
+                        QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+                    });
+    WithModalDialog([] { EXPECT_FALSE(ShowMessage({.buttons = MessageButtons::OkCancel})); },
+                    [](QDialog& box) { EXPECT_TRUE(box.close()); });
+    SetMessageHandler(previous);
+}
+
 } // namespace
 } // namespace tessaro
