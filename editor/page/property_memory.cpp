@@ -26,7 +26,10 @@ void PropertyMemory::PasteProperties(Workbench& bench) const
 {
     const Elements targets = PasteTargets(bench);
     bench.PushUndoOperation(std::make_unique<OP_ChangeProperty>(targets));
-    bench.Change(targets, [this](PUI_ControlEditor& element) { ApplyTemplate(element); });
+    bench.Change(targets, [this](PUI_ControlEditor& element) {
+        ApplyTemplate(element);
+        element.Refresh();
+    });
 }
 
 Elements PropertyMemory::PasteTargets(const Workbench& bench) const

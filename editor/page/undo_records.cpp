@@ -50,6 +50,7 @@ void OP_ChangeProperty::Undo(Workbench& bench)
         // The record of an alarm element has no clone.
         if (const std::unique_ptr<UIInfo>& record = m_records[&element])
             element.GetInfo().Assign(*record);
+        element.Refresh();
     });
 }
 

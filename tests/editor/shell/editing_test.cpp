@@ -102,6 +102,24 @@ TEST_F(Editing, APictureStaysTheSameOnAnotherPage)
     }
 }
 
+TEST_F(Editing, PastedPropertiesAndTheirUndoSetTheErrorMark)
+{
+    Place(u"图片", {20, 20});
+    DoubleClick({30, 30}, [](DialogDriver& dialog) {
+        dialog.Choose(u"选择图片", u"button_green_64.png");
+        dialog.Ok();
+    });
+    Invoke(u"启用属性记忆");
+    const P_Element& blank = Place(u"图片", {300, 20}).Element();
+    Click({30, 30});
+    Invoke(u"复制属性");
+    Click({310, 30});
+    Invoke(u"粘贴属性");
+    EXPECT_TRUE(blank.IsValid());
+    Invoke(u"撤消");
+    EXPECT_FALSE(blank.IsValid());
+}
+
 TEST_F(Editing, RestackingMarksThePageModified)
 {
     auto* const lower = &Place(u"面板矩形框", {20, 20});
