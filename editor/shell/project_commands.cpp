@@ -10,6 +10,33 @@
 #include "platform/message_box.h"
 
 namespace tessaro::editor {
+namespace {
+
+// These dialogs must be gone before their answer is acted on: each is a child of the window that
+// was active, and closing a page or a project deletes its script window.
+
+struct NewProjectChoice {
+    QString path;
+    QString name;
+};
+
+std::optional<NewProjectChoice> AskForNewProject()
+{
+    CDlgOpenProject dialog;
+    if (!dialog.Run())
+        return std::nullopt;
+    return NewProjectChoice{dialog.GetPath(), dialog.GetDialogName()};
+}
+
+std::optional<QString> AskForPage(CDlgEnumPage::Mode mode, const CProject& project)
+{
+    CDlgEnumPage dialog(mode, project);
+    if (!dialog.Run())
+        return std::nullopt;
+    return dialog.GetDialogName();
+}
+
+} // namespace
 
 ProjectCommands::ProjectCommands(EditorSession& session, CanvasWidget& pane)
     : m_session(session)
@@ -19,12 +46,12 @@ ProjectCommands::ProjectCommands(EditorSession& session, CanvasWidget& pane)
 
 void ProjectCommands::NewProject()
 {
-    CDlgOpenProject dialog;
-    if (!dialog.Run())
+    const std::optional<NewProjectChoice> choice = AskForNewProject();
+    if (!choice)
         return;
     const bool closed = m_session.CloseProject();
     if (closed)
-        m_session.NewProject(dialog.GetPath(), dialog.GetDialogName());
+        m_session.NewProject(choice->path, choice->name);
     ShowTitleAndPage();
     if (closed)
         SetUpChannels();
@@ -63,19 +90,19 @@ void ProjectCommands::AddPage()
 
 void ProjectCommands::SelectPage()
 {
-    CDlgEnumPage dialog(CDlgEnumPage::Mode::Select, *m_session.Project());
-    if (!dialog.Run())
+    const auto name = AskForPage(CDlgEnumPage::Mode::Select, *m_session.Project());
+    if (!name)
         return;
-    m_session.OpenPage(dialog.GetDialogName());
+    m_session.OpenPage(*name);
     ShowTitleAndPage();
 }
 
 void ProjectCommands::DeletePage()
 {
-    CDlgEnumPage dialog(CDlgEnumPage::Mode::Delete, *m_session.Project());
-    if (!dialog.Run() || !AskYesNo(u"确定要删除此页面吗？", u"删除确认"))
+    const auto name = AskForPage(CDlgEnumPage::Mode::Delete, *m_session.Project());
+    if (!name || !AskYesNo(u"确定要删除此页面吗？", u"删除确认"))
         return;
-    m_session.DeletePage(dialog.GetDialogName());
+    m_session.DeletePage(*name);
     m_pane.Invalidate();
 }
 

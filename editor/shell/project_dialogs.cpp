@@ -83,7 +83,8 @@ void CDlgOpenProject::Browse()
 CDlgEnumPage::CDlgEnumPage(Mode mode, const CProject& project)
     : CDlgBase(mode == Mode::Select ? u"选择页面" : u"删除页面")
 {
-    m_page = AddForm().Add<CCtrlPageName>(u"选择页面：", project.GetPageNames());
+    const QStringList& pages = project.GetPageNames();
+    m_page = AddForm().Add<CCtrlPageName>(u"选择页面：", pages, pages.value(0));
     SetButtonTexts(mode == Mode::Select ? u"选 择" : u"删 除");
 }
 

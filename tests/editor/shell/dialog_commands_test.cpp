@@ -2,6 +2,7 @@
 #include "common/model/elements/element.h"
 #include "common/model/users.h"
 #include "tests/editor/shell/editor_fixture.h"
+#include "tests/support/events.h"
 #include "tests/support/ladder_drawing.h"
 
 #include <QApplication>
@@ -224,6 +225,29 @@ TEST_F(DialogCommands, ScriptWindowsOpenOnceAndGoWithTheirOwners)
     EXPECT_THAT(ScriptWindows(), ElementsAre(u"后台脚本"_s));
     Invoke(u"退出");
     EXPECT_THAT(ScriptWindows(), ElementsAre());
+}
+
+// A dialog belongs to the window that was active when it opened.
+TEST_F(DialogCommands, ADialogMayCloseTheScriptWindowThatHadTheFocus)
+{
+    NewProject();
+    Invoke(u"新增页面");
+    const auto focusScript = [&] {
+        Invoke(u"当前页面脚本...");
+        ASSERT_TRUE(WaitUntil([] {
+            const QWidget* const active = QApplication::activeWindow();
+            return active && active->windowTitle() == u"当前页面脚本";
+        }));
+    };
+    focusScript();
+    SelectPage(u"首页");
+    focusScript();
+    messages.WillAnswer(true);
+    NewProject();
+    focusScript();
+    messages.WillAnswer(true);
+    Invoke(u"删除页面...", &DialogDriver::Ok);
+    EXPECT_FALSE(GetCurrentPageEditor());
 }
 
 } // namespace
