@@ -11,7 +11,8 @@
 namespace tessaro::editor {
 namespace {
 
-constexpr QSize kStartSize(1100, 760);
+// The pane does not scroll, so it starts as large as Runner's: a page made for that shows whole.
+constexpr QSize kStartSize(1200, 830);
 
 } // namespace
 

@@ -21,6 +21,7 @@ QString ChooseProjectFile(QWidget* parent, QFileDialog::AcceptMode mode, const Q
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
+    dialog.setViewMode(QFileDialog::List); // the details come cut off, and partly in English
     dialog.setDefaultSuffix(kProjectFileExtension.toString());
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // asked once, for typed paths too
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
