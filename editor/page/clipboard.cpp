@@ -35,7 +35,7 @@ void PControlClipboard::CutSelection(Workbench& bench)
     DeleteSelection(bench);
 }
 
-void PControlClipboard::Paste(Workbench& bench) const
+void PControlClipboard::PasteClipboard(Workbench& bench) const
 {
     OwnedElements pasted = CloneElements(m_clones);
     for (const std::unique_ptr<PUI_ControlEditor>& element : pasted)

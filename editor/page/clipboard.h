@@ -19,7 +19,7 @@ public:
     void CutSelection(Workbench& bench);
 
     /// Puts new clones on the page, a little below and to the right of where they were copied.
-    void Paste(Workbench& bench) const;
+    void PasteClipboard(Workbench& bench) const;
 
 private:
     OwnedElements m_clones;

@@ -96,7 +96,7 @@ private:
 };
 
 // A band drawn wholly inside an element, as on a panel, is meant for what lies on it.
-bool ElementMeetsBand(const Rect& element, const Rect& band)
+bool ElementMeetsRect(const Rect& element, const Rect& band)
 {
     return element == band || (element.Intersects(band) && element.Intersected(band) != band);
 }
@@ -142,7 +142,7 @@ private:
     Elements ElementsIn(const Rect& band) const
     {
         Elements met = m_bench.AllElements();
-        std::erase_if(met, [&](auto* each) { return !ElementMeetsBand(each->GetRect(), band); });
+        std::erase_if(met, [&](auto* each) { return !ElementMeetsRect(each->GetRect(), band); });
         return met;
     }
 
@@ -170,6 +170,13 @@ std::optional<Handle> ResizeHandleAt(const Workbench& bench, Point point)
     if (!element || element->locked || element != bench.ElementAt(point))
         return std::nullopt;
     return HitTestHandle(element->GetRawRect(), point);
+}
+
+void MoveSelectionBy(Workbench& bench, int dx, int dy)
+{
+    const Elements elements = bench.UnlockedSelection();
+    bench.PushUndoOperation(std::make_unique<OPUI_ControlSize>(elements));
+    bench.Change(elements, [&](PUI_ControlEditor& element) { element.Offset(dx, dy); });
 }
 
 } // namespace
@@ -204,11 +211,8 @@ void NudgeSelection(Workbench& bench, Qt::Key key)
 {
     const int dx = kNudgeStep * ((key == Qt::Key_Right) - (key == Qt::Key_Left));
     const int dy = kNudgeStep * ((key == Qt::Key_Down) - (key == Qt::Key_Up));
-    if (dx == 0 && dy == 0)
-        return;
-    const Elements elements = bench.UnlockedSelection();
-    bench.PushUndoOperation(std::make_unique<OPUI_ControlSize>(elements));
-    bench.Change(elements, [&](PUI_ControlEditor& element) { element.Offset(dx, dy); });
+    if (dx != 0 || dy != 0)
+        MoveSelectionBy(bench, dx, dy);
 }
 
 } // namespace tessaro::editor

@@ -35,8 +35,9 @@ public:
 
     Workbench& Bench() { return m_bench; }
     const LdPageDoc& GetLdPageDoc() const { return m_script; }
-    LaddDiagEditor& ScriptEditor() { return m_scriptEditor; }
 
+    void OpenPageScript() { m_scriptEditor.Show(); }
+    void RevalidateScript() { m_scriptEditor.Refresh(); }
     void RevalidateElements();
 
     /// Writes the page's file, which clears `modified`.

@@ -72,7 +72,7 @@ void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     Target().OnLButtonDblClk(Canvas(), PointOf(*event));
-    RevalidatePageScript();
+    PageRevalidateHook();
     Invalidate();
 }
 

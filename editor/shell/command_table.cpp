@@ -71,7 +71,7 @@ std::function<void()> Revalidating(std::function<void()> edit)
 {
     return [edit = std::move(edit)] {
         edit();
-        RevalidatePageScript();
+        PageRevalidateHook();
     };
 }
 
@@ -139,7 +139,8 @@ void CommandTable::AddEditMenu()
     addToBoth({u"复制(&C)", IsAnySelected, [&] { clipboard.CopySelection(Bench()); },
                u"Ctrl+C; Ctrl+Ins", u"copy", u"复制"});
     addToBoth({u"粘贴(&P)", [&] { return IsPageOpen() && !clipboard.IsEmpty(); },
-               [&] { clipboard.Paste(Bench()); }, u"Ctrl+V; Shift+Ins", u"paste", u"粘贴"});
+               [&] { clipboard.PasteClipboard(Bench()); }, u"Ctrl+V; Shift+Ins", u"paste",
+               u"粘贴"});
     add({u"删除(&D)", CanDelete, Revalidating([] { DeleteSelection(Bench()); }), u"Del"});
     menu->addSeparator();
     add({u"锁定元件", IsAnySelected, [] { SetSelectedLocked(true); }, u"Ctrl+L"});
@@ -167,10 +168,10 @@ void CommandTable::AddProjectMenu()
     add({u"网络结构设置...", IsProjectOpen, [this] { m_project.SetUpChannels(); }});
     menu->addSeparator();
     add({u"当前页面数据集...", IsPageOpen, [this] { m_project.SetUpPageDataSet(); }});
-    add({u"当前页面脚本...", IsPageOpen, [this] { m_session.Page()->ScriptEditor().Show(); }});
+    add({u"当前页面脚本...", IsPageOpen, [this] { m_session.Page()->OpenPageScript(); }});
     menu->addSeparator();
     add({u"后台数据集...", IsProjectOpen, [this] { m_project.SetUpBackgroundDataSet(); }});
-    add({u"后台脚本...", IsProjectOpen, [this] { m_session.Project()->ScriptEditor().Show(); }});
+    add({u"后台脚本...", IsProjectOpen, [this] { m_session.Project()->OpenBackgroundScript(); }});
     menu->addSeparator();
     m_standardBar.addSeparator();
     m_commands.Add({menu, &m_standardBar},

@@ -20,8 +20,8 @@ void InitEditorEnvironment()
     AppEnvironment& environment = GetAppEnvironment();
     environment = {};
     environment.elementFactory = CreateElementEditor;
-    environment.pageRevalidateHook = RevalidatePageScript;
-    environment.projectRevalidateHook = RevalidateBackgroundScript;
+    environment.pageRevalidateHook = PageRevalidateHook;
+    environment.projectRevalidateHook = ProjectRevalidateHook;
 
     environment.projectObservers = {
         TrackCurrentProject, FollowProjectPictureDir,  DropUnknownBackgroundDataBlocks,
@@ -40,17 +40,17 @@ CPage_Editor* GetCurrentPageEditor()
     return static_cast<CPage_Editor*>(GetAppEnvironment().shownPage);
 }
 
-void RevalidatePageScript()
+void PageRevalidateHook()
 {
     if (CPage_Editor* const page = GetCurrentPageEditor())
-        page->ScriptEditor().Refresh();
+        page->RevalidateScript();
     RevalidatePageElements();
 }
 
-void RevalidateBackgroundScript()
+void ProjectRevalidateHook()
 {
     if (EProject* const project = GetOpenProject())
-        project->ScriptEditor().Refresh();
+        project->RevalidateScript();
     RevalidatePageElements();
 }
 

@@ -12,8 +12,9 @@ void InitEditorEnvironment();
 EProject* GetOpenProject();
 CPage_Editor* GetCurrentPageEditor();
 
-// The two re-validation hooks. Each validates its script, then the elements of the open page.
-void RevalidatePageScript();
-void RevalidateBackgroundScript();
+// Each validates its script, the page's or the background's, and then the elements of the open
+// page.
+void PageRevalidateHook();
+void ProjectRevalidateHook();
 
 } // namespace tessaro::editor

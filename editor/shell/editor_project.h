@@ -13,7 +13,8 @@ public:
 
     void SetBackgroundScript(LdPage& script) override { m_script.TakeFrom(script); }
 
-    LaddDiagEditor& ScriptEditor() { return m_scriptEditor; }
+    void OpenBackgroundScript() { m_scriptEditor.Show(); }
+    void RevalidateScript() { m_scriptEditor.Refresh(); }
 
     /// Writes the project file. Afterwards the project is modified only if that failed.
     [[nodiscard]] bool Save();

@@ -42,9 +42,7 @@ bool EditorSession::CloseProject()
 {
     if (!Project())
         return true;
-    if (!ClosePage())
-        return false;
-    if (Project()->modified && AskYesNo(u"当前工程已经被修改，是否保存？") && !SaveOrReport())
+    if (!ClosePage() || !AskSaveProjectOnClose())
         return false;
     ReleaseProject();
     return true;
@@ -52,14 +50,10 @@ bool EditorSession::CloseProject()
 
 bool EditorSession::SaveAll()
 {
-    CPage_Editor* const page = Page();
-    if (!page)
+    if (!Page())
         return Project()->Save();
-
-    const bool pageSaved = page->Save(*Project());
-    if (pageSaved)
-        m_storedPageName = page->GetName();
-    return m_storedPageName == page->GetName() && Project()->Save() && pageSaved;
+    const bool pageSaved = SavePage();
+    return m_storedPageName == Page()->GetName() && Project()->Save() && pageSaved;
 }
 
 bool EditorSession::SaveOrReport()
@@ -78,13 +72,17 @@ void EditorSession::OpenPage(const QString& name)
         if (!ClosePage())
             return;
         m_storedPageName = name;
-        const auto createPage = [this](const QString& pageName) {
-            return std::make_unique<CPage_Editor>(pageName, tools);
-        };
+        const auto createPage = std::bind_front(&EditorSession::CreatePageEditor, this);
         if (tessaro::OpenPage(name, *Project(), createPage))
             return;
     }
     ShowError(u"打开新页面的操作失败！", u"错误");
+}
+
+void EditorSession::OpenFirstPage()
+{
+    if (const QStringList pages = Project()->GetPageNames(); !pages.isEmpty())
+        OpenPage(pages.first());
 }
 
 void EditorSession::AddPage()
@@ -92,7 +90,7 @@ void EditorSession::AddPage()
     if (!ClosePage())
         return;
     EProject& project = *Project();
-    auto page = std::make_unique<CPage_Editor>(project.NewPageName(), tools);
+    std::unique_ptr<CPage_Editor> page = CreatePageEditor(project.NewPageName());
     page->modified = true;
     m_storedPageName.clear();
     project.AddPageName(page->GetName());
@@ -110,12 +108,35 @@ void EditorSession::DeletePage(const QString& name)
     Project()->modified = true;
 }
 
+std::unique_ptr<CPage_Editor> EditorSession::CreatePageEditor(const QString& name)
+{
+    return std::make_unique<CPage_Editor>(name, tools);
+}
+
+bool EditorSession::SavePage()
+{
+    if (!Page()->Save(*Project()))
+        return false;
+    m_storedPageName = Page()->GetName();
+    return true;
+}
+
+bool EditorSession::AskSavePageOnClose()
+{
+    return !Page()->modified || !AskYesNo(u"当前页面数据已经被修改，是否保存？") || SaveOrReport();
+}
+
+bool EditorSession::AskSaveProjectOnClose()
+{
+    return !Project()->modified || !AskYesNo(u"当前工程已经被修改，是否保存？") || SaveOrReport();
+}
+
 bool EditorSession::ClosePage()
 {
     const CPage_Editor* const page = Page();
     if (!page)
         return true;
-    if (page->modified && AskYesNo(u"当前页面数据已经被修改，是否保存？") && !SaveOrReport())
+    if (!AskSavePageOnClose())
         return false;
 
     if (m_storedPageName.isEmpty())

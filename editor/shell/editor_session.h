@@ -42,6 +42,7 @@ public:
     bool SaveOrReport();
 
     void OpenPage(const QString& name);
+    void OpenFirstPage();
     void AddPage();
 
     /// Takes a page off the project's list. Its file stays.
@@ -50,6 +51,14 @@ public:
     EditingTools tools;
 
 private:
+    std::unique_ptr<CPage_Editor> CreatePageEditor(const QString& name);
+
+    /// For an open page.
+    [[nodiscard]] bool SavePage();
+
+    // False when what was to be closed must stay open.
+    [[nodiscard]] bool AskSavePageOnClose();
+    [[nodiscard]] bool AskSaveProjectOnClose();
     [[nodiscard]] bool ClosePage();
 
     /// The name of the open page's file; empty while it has none.

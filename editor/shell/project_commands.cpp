@@ -63,10 +63,10 @@ void ProjectCommands::OpenProject()
     if (path.isEmpty())
         return;
     if (m_session.CloseProject()) {
-        if (!m_session.OpenProject(path))
+        if (m_session.OpenProject(path))
+            m_session.OpenFirstPage();
+        else
             ShowMessage({u"打开工程操作失败！"_s, u"提示"_s, MessageIcon::Information});
-        else if (const QStringList pages = m_session.Project()->GetPageNames(); !pages.isEmpty())
-            m_session.OpenPage(pages.first());
     }
     ShowTitleAndPage();
 }
@@ -138,7 +138,7 @@ void ProjectCommands::SetUpPageDataSet()
 {
     CPage_Editor& page = *m_session.Page();
     page.modified |= EditDataSet(page.GetDataSet(), DataSetOwner::Page);
-    RevalidatePageScript();
+    PageRevalidateHook();
     m_pane.Invalidate();
 }
 
@@ -146,7 +146,7 @@ void ProjectCommands::SetUpBackgroundDataSet()
 {
     EProject& project = *m_session.Project();
     project.modified |= EditDataSet(project.backgroundDataSet, DataSetOwner::Background);
-    RevalidateBackgroundScript();
+    ProjectRevalidateHook();
     m_pane.Invalidate();
 }
 

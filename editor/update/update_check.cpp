@@ -12,6 +12,8 @@
 #include <QDesktopServices>
 #include <QScopedValueRollback>
 
+#include <limits>
+
 namespace tessaro::editor {
 namespace {
 
@@ -21,6 +23,7 @@ constexpr int kMostSponsorSteps = 598;
 
 constexpr QStringView kDateSection = u"date";
 constexpr QStringView kNeverChecked = u"2012.09.01 10:10:10";
+constexpr std::int64_t kLongAgo = std::numeric_limits<std::int64_t>::max();
 
 struct Schedule {
     QStringView key;
@@ -30,18 +33,22 @@ constexpr Schedule kVersionSchedule{u"version", 7};
 constexpr Schedule kSponsorSchedule{u"sponsors_list", 2};
 
 // An empty date switches the check off. One that is unreadable or in the future must not.
-bool IsDue(const Schedule& schedule)
+std::int64_t DaysSinceCheck(QStringView key)
 {
-    const QString stored =
-        ProfileFile(GetConfigIniPath()).Read(kDateSection, schedule.key, kNeverChecked);
+    const QString stored = ProfileFile(GetConfigIniPath()).Read(kDateSection, key, kNeverChecked);
     if (stored.isEmpty())
-        return false;
+        return 0;
     const std::optional<QDateTime> last = ParseLocalTime(stored);
     if (!last)
-        return true;
+        return kLongAgo;
     const std::chrono::seconds age(last->secsTo(QDateTime::currentDateTime()));
     const auto days = std::chrono::duration_cast<std::chrono::days>(age).count();
-    return days < 0 || days >= schedule.days;
+    return days < 0 ? kLongAgo : days;
+}
+
+bool IsDue(const Schedule& schedule)
+{
+    return DaysSinceCheck(schedule.key) >= schedule.days;
 }
 
 void WriteCheckDate(const Schedule& schedule)
