@@ -85,6 +85,15 @@ protected:
         m_desktop.WaitForActiveWindow(kMainTitle);
     }
 
+    /// Nothing shows that it is done but the menu, which would take a click while it is open.
+    void LogOut() const
+    {
+        m_desktop.PressKeys({"alt+s"});
+        EXPECT_TRUE(WaitUntil([this] { return m_desktop.CountWindows("Runner") == 2; }));
+        m_desktop.PressKeys({"Down", "Down", "Return"});
+        EXPECT_TRUE(WaitUntil([this] { return m_desktop.CountWindows("Runner") == 1; }));
+    }
+
     void AddBar(PageDraft& page, QStringView address)
     {
         page.Add<ElementInfo_ProgBar>(kUpperPlace, address).visual.info.barColor = kBarColor;
@@ -162,14 +171,17 @@ TEST_F(RunnerProgram, NothingIsWrittenForAUserWithTooFewRights)
     m_page.Add<ElementInfo_ButtonSetValue>(kUpperPlace, u"1.1.C1").level = 3;
     m_page.Add<ElementInfo_ButtonSetValue>(kLowerPlace, u"1.1.C2");
     Start();
-    const auto expectRefusal = [this] {
-        m_plc.Set(kCoils, 0, 0);
+    const auto useTheOtherButton = [this] {
         m_plc.Set(kCoils, 1, 0);
+        Click(kLower);
+        EXPECT_TRUE(Becomes(kCoils, 1, 1));
+    };
+    const auto expectRefusal = [&] {
+        m_plc.Set(kCoils, 0, 0);
         Click(kUpper);
         Answer(kWarningTitle);
         // Writes keep their order, so when this one has arrived, an earlier one would have.
-        Click(kLower);
-        EXPECT_TRUE(Becomes(kCoils, 1, 1));
+        useTheOtherButton();
         EXPECT_EQ(m_plc.Get(kCoils, 0), 0);
     };
 
@@ -180,8 +192,8 @@ TEST_F(RunnerProgram, NothingIsWrittenForAUserWithTooFewRights)
     Click(kUpper);
     EXPECT_TRUE(Becomes(kCoils, 0, 1));
 
-    Click({400, 300}); // lest the next click count as half of a double one
-    m_desktop.PressKeys({"alt+s", "Down", "Down", "Return"});
+    useTheOtherButton(); // lest the next click count as half of a double one
+    LogOut();
     expectRefusal();
 }
 

@@ -46,6 +46,12 @@ DesktopWindow VirtualDesktop::FindWindow(const QString& title) const
     return {Xdotool({"search", "--onlyvisible", "--limit", "1", "--name", ExactPattern(title)})};
 }
 
+int VirtualDesktop::CountWindows(const QString& program) const
+{
+    const QString ids = Xdotool({"search", "--onlyvisible", "--class", ExactPattern(program)});
+    return static_cast<int>(ids.split(u'\n', Qt::SkipEmptyParts).size());
+}
+
 DesktopWindow VirtualDesktop::WaitForWindow(const QString& title) const
 {
     DesktopWindow window;

@@ -17,7 +17,8 @@ struct DesktopWindow {
 };
 
 /// A screen of the test's own (Xvfb with openbox), on which real programs are operated from outside
-/// as a user would. Input is only sent: wait for its effect with WaitUntil.
+/// as a user would. Input is only sent: wait for its effect with WaitUntil. Keys can even overtake
+/// an earlier click, since the window manager holds up each click until it has seen it.
 class VirtualDesktop {
 public:
     VirtualDesktop();
@@ -27,6 +28,9 @@ public:
 
     /// The visible window with exactly this title, if there is one now.
     DesktopWindow FindWindow(const QString& title) const;
+
+    /// How many windows a program shows now, open menus included.
+    int CountWindows(const QString& program) const;
 
     // These three wait, and fail the test when the moment never comes.
     DesktopWindow WaitForWindow(const QString& title) const;
