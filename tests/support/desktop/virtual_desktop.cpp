@@ -1,6 +1,7 @@
 #include "tests/support/desktop/virtual_desktop.h"
 
 #include "tests/support/events.h"
+#include "tests/support/folders.h"
 #include "tests/support/testing.h"
 
 #include <QRegularExpression>
@@ -28,8 +29,10 @@ VirtualDesktop::VirtualDesktop()
                {})
     , m_display(':' + m_server.ReadLine())
 {
-    m_windowManager.emplace("openbox", QStringList{"--sm-disable", "--startup", "echo ready"},
-                            m_display);
+    const QString config = SourceDir() + "tests/support/desktop/openbox.xml";
+    m_windowManager.emplace(
+        "openbox", QStringList{"--sm-disable", "--config-file", config, "--startup", "echo ready"},
+        m_display);
     for (QString line; (line = m_windowManager->ReadLine()) != "ready";) {
         if (line.isEmpty())
             qFatal("The window manager did not start");

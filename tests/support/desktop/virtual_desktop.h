@@ -17,8 +17,7 @@ struct DesktopWindow {
 };
 
 /// A screen of the test's own (Xvfb with openbox), on which real programs are operated from outside
-/// as a user would. Input is only sent: wait for its effect with WaitUntil. Keys can even overtake
-/// an earlier click, since the window manager holds up each click until it has seen it.
+/// as a user would. Input is only sent: wait for its effect with WaitUntil.
 class VirtualDesktop {
 public:
     VirtualDesktop();
