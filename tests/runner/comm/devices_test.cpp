@@ -1,15 +1,16 @@
 #include "runner/comm/devices/serial_line.h"
-#include "runner/comm/protocols/protocol_factory.h"
-#include "runner/comm/terminals/terminal.h"
 #include "tests/runner/comm/rig.h"
 #include "tests/support/message_log.h"
 #include "tests/support/peers/modbus_server.h"
+#include "tests/support/peers/pseudo_terminal.h"
 #include "tests/support/peers/stand_in_plc.h"
 
+#include <QFile>
 #include <QNetworkProxy>
 #include <QUdpSocket>
 
 #include <termios.h>
+#include <unistd.h>
 
 namespace tessaro::runner {
 namespace {
@@ -120,29 +121,36 @@ TEST(Channels, OnlyTheFirstTerminalOfASerialPortHearsReplies)
     EXPECT_EQ(rig.comm.GetTerminalStatuses().at(1), (TerminalStatus{1, 2, 0, 1, 0, 2}));
 }
 
-// A pseudo-terminal has sent a frame at once, so only the call shows what a real port would lose.
+// Reopening a serial port drops what it has not sent yet, such as the first terminal's request.
 TEST(Channels, ASecondTerminalThatHasFailedLeavesThePortAlone)
 {
-    struct Port : AsyIODevice {
-        void SetListener(std::function<void()>) override {}
-        void Write(const QByteArray&) override {}
-        QByteArray Read() override { return {}; }
-        void FlushDeviceInput() override {}
-        std::future<bool> Reopen() override
-        {
-            ADD_FAILURE() << "That cuts off the first terminal's request";
-            return {};
-        }
-    };
-    RnTerm second(NodeSerialPort(), CreateSerialProtocol(PlcType::Modbus), std::make_shared<Port>(),
-                  HearsReplies::No);
-    second.AddMonitorTask({1, 2, "R", 40001, 1, 0});
+    const PseudoTerminal cable; // whose other end nobody reads
+    ASSERT_TRUE(QFile::link(cable.Path(), GetProgramDir() + "COM1"));
+    ChannelInfoManager channels;
+    auto serial = std::make_unique<ChannelInfoSerialPort>();
+    serial->id = 1;
+    serial->adapter.port = 1;
+    for (int id = 1; id <= 2; ++id) {
+        NodeInfo& node = serial->AddTerminal(std::make_unique<NodeSerialPort>());
+        node.id = id;
+        node.type = PlcType::Modbus;
+    }
+    channels.AddChannel(std::move(serial));
+    Communication comm;
+    comm.BuildRuntimeChannels(channels);
+
+    comm.AddMonitorTasks({{1, 2, "R", 40001, 1, 0}}, MonitorScope::Page);
     for (int turn = 0; turn < 5; ++turn)
-        second.Tick(2s);
-    second.Tick(9999ms);
-    EXPECT_TRUE(second.GetStatus().HasFailed());
-    second.Tick(1ms);
-    EXPECT_FALSE(second.GetStatus().HasFailed());
+        comm.TickChannels(2s);
+    ASSERT_TRUE(comm.GetTerminalStatuses().at(1).HasFailed());
+
+    // The first terminal writes on the turn on which the second reconnects.
+    comm.WriteVariable({1, 1, "C", 1}, DataValue::Bit(true));
+    comm.TickChannels(10s);
+    EXPECT_FALSE(comm.GetTerminalStatuses().at(1).HasFailed());
+    QByteArray sent(64, '\0');
+    sent.truncate(std::max<qsizetype>(0, ::read(cable.PeerEnd(), sent.data(), sent.size())));
+    EXPECT_EQ(sent, QByteArray::fromHex("01 05 0000 FF00 8C3A"));
 }
 
 TEST(Sockets, AUdpReplyIsTakenOnlyFromTheTerminal)
