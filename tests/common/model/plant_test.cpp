@@ -30,6 +30,37 @@ TEST(PlcFamily, RangesAreCheckedAgainstTheAreas)
     EXPECT_FALSE(CreateTerminationHelper(PlcType{6}));
 }
 
+TEST(PlcFamily, AnEthernetTerminalStartsFromItsFamilysDefaults)
+{
+    const struct {
+        PlcType type;
+        QString ip;
+        std::uint32_t port;
+        IpProtocol protocol;
+    } kCases[] = {
+        {PlcType::FxSerial, "192.168.1.1", 500, IpProtocol::Tcp},
+        {PlcType::Delta, "192.168.250.1", 9600, IpProtocol::Udp},
+        {PlcType::Modbus, "192.168.1.1", 502, IpProtocol::Tcp},
+        {PlcType::Xinje, "255.255.255.255", 0, IpProtocol::Tcp},
+    };
+    for (const auto& [type, ip, port, protocol] : kCases) {
+        NodeInfoEthernet terminal;
+        terminal.station = 7;
+        CreateTerminationHelper(type)->SetEthernetDefaults(terminal);
+        EXPECT_EQ(terminal.ip, ip) << qPrintable(PlcTypeName(type));
+        EXPECT_EQ(terminal.port, port);
+        EXPECT_EQ(terminal.protocol, protocol);
+        EXPECT_EQ(terminal.station, type == PlcType::Xinje ? 7 : 1);
+    }
+    // Omron is reached only through a project file.
+    EXPECT_EQ(PlcTypesForChannelKind(ChannelKind::Ethernet),
+              (std::vector{PlcType::Fatek, PlcType::Modbus}));
+    EXPECT_EQ(PlcTypesForChannelKind(ChannelKind::SerialPort),
+              (std::vector{PlcType::Fatek, PlcType::FxSerial, PlcType::Delta, PlcType::Xinje,
+                           PlcType::Modbus}));
+    EXPECT_EQ(PlcTypeName(PlcType{6}), "?");
+}
+
 TEST(Channel, ANewTerminalGetsAnIdAboveAllOthers)
 {
     ChannelInfoSerialPort channel;
