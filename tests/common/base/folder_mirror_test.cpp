@@ -7,10 +7,34 @@
 #include <chrono>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessaro {
 namespace {
+
+// While it lives, the process can open no further file, even as root. Looking at a path still
+// works, but listing a folder does not.
+class NoFileCanBeOpened {
+public:
+    NoFileCanBeOpened()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_before);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        const rlimit limit{static_cast<rlim_t>(lowestFree), m_before.rlim_max};
+        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+        EXPECT_EQ(::open("/dev/null", O_RDONLY | O_CLOEXEC), -1);
+    }
+    NoFileCanBeOpened(const NoFileCanBeOpened&) = delete;
+    NoFileCanBeOpened& operator=(const NoFileCanBeOpened&) = delete;
+    ~NoFileCanBeOpened() { ::setrlimit(RLIMIT_NOFILE, &m_before); }
+
+private:
+    rlimit m_before{};
+};
 
 class FolderMirror : public testing::Test, protected ScratchFolder {
 protected:
@@ -103,6 +127,23 @@ TEST_F(FolderMirror, AStrayThatStaysIsAFailure)
     const bool complete = Sync();
     EXPECT_NE(complete, std::filesystem::remove(notUtf8));
     EXPECT_EQ(Tree("to"), QStringList{"a=1"});
+}
+
+TEST_F(FolderMirror, ASourceThatCannotBeListedIsNoEmptyFolder)
+{
+    Write("from/a", "1");
+    // The sanitizer checks a dynamic type through a pipe, but only the first time.
+    ASSERT_TRUE(Sync("from", "before"));
+
+    const QString source = Path("from");
+    const QString target = Path("to");
+    bool complete = true;
+    {
+        const NoFileCanBeOpened exhausted;
+        complete = SyncFolder(source, target);
+    }
+    EXPECT_FALSE(complete);
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 TEST_F(FolderMirror, RefusesWhatWouldDestroyTheSourceOrTheTarget)
