@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/model/elements/property_list.h"
+#include "common/visuals/control_manager.h"
 #include "editor/dialogs/properties/property_dialogs.h"
 #include "tests/editor/dialogs/dialog_fixture.h"
 #include "tests/support/sample/sample_project.h"
@@ -11,6 +12,16 @@ namespace tessaro::editor {
 class PropertiesFixture : public DialogFixture {
 protected:
     PropertiesFixture() { BuildSampleProject(session, folder.Path()); }
+
+    /// The first element of the type, for one that has no name.
+    static P_Element& OfType(ElementTypeCode type)
+    {
+        for (const auto& control : GetControlManager().Elements()) {
+            if (auto& element = dynamic_cast<P_Element&>(*control); element.GetType() == type)
+                return element;
+        }
+        throw std::out_of_range("no element of the type");
+    }
 
     /// Operates an element's dialog, and says whether that reported a change.
     static bool Edit(P_Element& element, const Operate& operate)

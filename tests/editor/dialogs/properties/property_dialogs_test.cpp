@@ -186,7 +186,7 @@ const DialogCase kDialogs[] = {
 
 TEST_F(PropertyDialogs, WhatIsEnteredIsSavedAndShownAgain)
 {
-    GetControlManager().Elements().front()->GetInfo().SetName("Frame");
+    OfType(ElementTypeCode::Panel).GetInfo().SetName("Frame");
     for (const auto& [element, title, entries] : kDialogs) {
         SCOPED_TRACE(element.toStdString());
         EXPECT_TRUE(Edit(element, [&](DialogDriver& dialog) {
@@ -297,6 +297,31 @@ TEST_F(PropertyDialogs, NamesAreTrimmedUniqueAndWellFormed)
         EXPECT_TRUE(dialog.Ok());
     });
     EXPECT_EQ(GetControlManager().FindByName("一号"), nullptr);
+}
+
+// It can bear no name, so the address is what there is to check first.
+TEST_F(PropertyDialogs, TheAlarmElementAsksForItsAddressBeforeItsName)
+{
+    const auto alarm = []() -> P_Element& { return OfType(ElementTypeCode::Alarm); };
+    EXPECT_TRUE(Edit(alarm(), [&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Dialog().windowTitle(), "警报编辑");
+        dialog.Type(u"元件名称", u"Siren");
+        ExpectRefusals(dialog, {{u"触发地址", u"", u"地址不能为空！"}});
+        EXPECT_FALSE(dialog.Ok());
+        EXPECT_THAT(log.TakeTexts(),
+                    ElementsAre("元件名称包含非法字符.\n第一个字符必须为字母，"
+                                "后面可以为字母/数字/下划线等！"));
+        dialog.Type(u"元件名称", u"");
+        ExpectRefusals(dialog, {{u"触发地址", u"7.1.M1", u"无效的地址！"}});
+        dialog.Type(u"触发地址", u"2.1.M105");
+        EXPECT_TRUE(dialog.Ok());
+    }));
+
+    ASSERT_TRUE(session.SaveProject() && session.SavePage());
+    ASSERT_TRUE(session.OpenProject(folder.Path("sample.tpx")) && session.OpenPage("首页"));
+    EXPECT_THAT(SaveProperties(alarm().GetInfo()).properties,
+                Contains(Property{"address", "2.1.M105"}));
+    Edit(alarm(), [](DialogDriver& dialog) { EXPECT_EQ(dialog.Text(u"触发地址"), "2.1.M105"); });
 }
 
 TEST_F(PropertyDialogs, ARefusedAddressKeepsTheOldOneAndEarlierFieldsCountAsAChange)
