@@ -70,6 +70,7 @@ TEST_F(ChannelDialogs, AnEthernetChannelAndItsTerminalReachTheFile)
         EXPECT_EQ(Parameters(setup, u"PLC (1.1)"), described);
         setup.Open(u"编辑", [](DialogDriver& terminal) {
             EXPECT_FALSE(terminal.Find(u"PLC 类型").isEnabled());
+            EXPECT_EQ(terminal.Text(u"PLC 类型"), u"Modbus终端"_s);
             PressOk(terminal);
         });
         EXPECT_THAT(setup.Rows(u"parameters"), ElementsAre(described));
@@ -91,6 +92,9 @@ TEST_F(ChannelDialogs, ASerialChannelTakesOneTerminal)
         });
         ClickItem(setup, u"串口通道");
         setup.Open(u"新增节点", [&](DialogDriver& terminal) {
+            EXPECT_THAT(terminal.Entries(u"PLC 类型"),
+                        ElementsAre(u"永宏 FATEK", u"三菱 FX系列", u"台达 DELTA", u"信捷 CX系列",
+                                    u"Modbus终端"));
             ExpectRefused(terminal, u"名称不能为空！", u"PLC名称");
             terminal.Type(u"PLC名称", u"风机");
             ExpectRefused(terminal, u"PLC类型不能为空！", u"PLC 类型");
