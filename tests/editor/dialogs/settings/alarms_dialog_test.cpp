@@ -80,6 +80,20 @@ TEST_F(AlarmsDialog, EscapeKeepsThePickedAddressButNotTheLastMessages)
     EXPECT_EQ(settings.historyCount, 100);
 }
 
+TEST_F(AlarmsDialog, OkAfterVisitingEverySourceLosesNothing)
+{
+    settings = {{Source(u"4.1.D100", {u"过热"_s, {}, u"压力 > 5"_s}), Source(u"@D7", {})}, 7};
+    const std::vector<AlarmSource> before = settings.sources;
+    Edit([](DialogDriver& dialog) {
+        for (const QStringView item : {u"4.1.D100", u"@D7", u"新警报源", u"警报源"})
+            ClickItem(dialog, item);
+        ClickItem(dialog, u"4.1.D100");
+        EXPECT_TRUE(dialog.Ok());
+    });
+    EXPECT_EQ(settings.sources, before);
+    EXPECT_EQ(settings.historyCount, 7);
+}
+
 TEST_F(AlarmsDialog, DeletingASourceLeavesTheOthersTheirMessages)
 {
     settings.sources = {Source(u"@D1", {u"一"_s}), Source(u"@D2", {u"二"_s}),
