@@ -65,6 +65,48 @@ TEST_F(Files, AreWrittenExactlyAndLoseNothingWhenReadBack)
     ExpectSampleFiles();
 }
 
+TEST(EmptyFiles, KeepEverySectionOfTheProjectAndNothingElse)
+{
+    const ScratchFolder folder;
+    PlainSession session;
+    session.NewProject(folder.Path("e.tpx"));
+    session.AddPage("空");
+    ASSERT_TRUE(session.SaveProject() && session.SavePage());
+
+    const auto utf16 = [](const QString& text) {
+        const QString marked = QChar(QChar::ByteOrderMark) + QString(text).replace("\n", "\r\n");
+        return QByteArray(reinterpret_cast<const char*>(marked.utf16()), marked.size() * 2);
+    };
+    EXPECT_EQ(folder.Read("e.tpx"), utf16(R"(<?xml version="1.0" encoding="UTF-16"?>
+<Project ver="3">
+<name></name>
+<section_page>
+<main_page>空</main_page>
+<Page name="空" />
+</section_page>
+
+<section_user>
+<user_administor></user_administor>
+</section_user>
+
+<section_channel>
+</section_channel>
+
+<section_background_data>
+</section_background_data>
+
+<section_alarm>
+<alarm_history_count>100</alarm_history_count>
+</section_alarm>
+
+</Project>
+)"));
+    EXPECT_EQ(folder.Read("空"), utf16(R"(<?xml version="1.0" encoding="UTF-16"?>
+<Page background_color="16119285">
+</Page>
+)"));
+}
+
 TEST_F(Files, StayWholeWhenASaveFailsHalfWay)
 {
     ASSERT_TRUE(session.OpenProject(path) && session.OpenPage("首页"));
