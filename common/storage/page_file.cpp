@@ -45,8 +45,11 @@ PropertyList ReadControlProperties(const XmlElement& control)
 
 void ReadControl(const XmlElement& control, ControlManager& elements)
 {
+    const auto& createElement = GetAppEnvironment().elementFactory;
+    if (!createElement)
+        return; // a program that shows no elements
     const PropertyList list = ReadControlProperties(control);
-    if (std::unique_ptr<PControl> element = GetAppEnvironment().elementFactory(list.type)) {
+    if (std::unique_ptr<PControl> element = createElement(list.type)) {
         LoadProperties(RecordOf(*element), list);
         elements.Add(std::move(element));
     }

@@ -1,5 +1,6 @@
 #include "common/model/alarm_settings.h"
 #include "common/model/elements/records.h"
+#include "common/storage/session.h"
 #include "common/visuals/control_manager.h"
 #include "tests/support/folders.h"
 #include "tests/support/message_log.h"
@@ -112,6 +113,12 @@ TEST_F(Reader, SkipsTheControlsThatItCannotMake)
         kinds.push_back(element->GetKind());
     EXPECT_THAT(kinds, ElementsAre(0x2001, 0x3002));
     EXPECT_EQ(session.Page().GetBackColor(), Color{0xFFFFFF});
+
+    // Without a factory of elements the page opens all the same, empty.
+    GetAppEnvironment().elementFactory = nullptr;
+    ClosePage(session.Project());
+    ASSERT_TRUE(session.OpenPage("page"));
+    EXPECT_TRUE(GetControlManager().Elements().empty());
 }
 
 } // namespace
