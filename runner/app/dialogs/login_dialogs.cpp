@@ -51,6 +51,9 @@ CDlgAdminLogin::CDlgAdminLogin(QWidget* parent, UserManager& users)
 
 bool CDlgAdminLogin::Apply()
 {
+    // A project that was never given one must not hand out every right for an empty password.
+    if (m_users.superPassword.isEmpty())
+        return Refuse(m_password, u"本工程未设置超级用户密码，不能以超级用户登录。"_s);
     return CheckAdminLogin(m_users, m_password->text())
         || Refuse(m_password, u"管理员账号登录失败，密码错误！"_s);
 }

@@ -94,9 +94,16 @@ TEST(LoginDialog, WantsOneUsersNameAndThatUsersPassword)
 TEST(LoginDialog, SuperUserHasAPasswordOfItsOwn)
 {
     MessageLog messages;
-    UserManager users{.superPassword = "secret"};
+    UserManager users;
     CDlgAdminLogin dialog(nullptr, users);
     const DialogDriver driver(dialog);
+
+    driver.Click(u"确定");
+    EXPECT_THAT(messages.TakeTexts(),
+                ElementsAre(u"本工程未设置超级用户密码，不能以超级用户登录。"_s));
+    EXPECT_EQ(users.currentUser, UserInfo());
+
+    users.superPassword = u"secret"_s;
 
     driver.Click(u"确定");
     EXPECT_THAT(messages.TakeTexts(), ElementsAre(u"管理员账号登录失败，密码错误！"_s));
