@@ -2,6 +2,8 @@
 #include "platform/safe_file.h"
 #include "tests/editor/shell/editor_fixture.h"
 
+#include <ranges>
+
 namespace tessaro::editor {
 namespace {
 
@@ -68,18 +70,57 @@ TEST_F(Projects, EveryElementIsPlacedSavedReopenedAndPublished)
         EXPECT_EQ(Place(tool, corner).GetRawRect().TopLeft(), corner);
         corner = {corner.x + 30, corner.y + 20};
     }
+    const auto kinds = [] {
+        std::vector<int> shown;
+        for (const PUI_ControlEditor* const element : AllElements())
+            shown.push_back(element->GetKind());
+        return shown;
+    };
+    EXPECT_THAT(kinds(), testing::ElementsAreArray(tools | std::views::values));
+
+    // Every kind of edit, each of which the file must keep.
+    const auto topCentre = [] {
+        const Rect rect = AllElements().back()->GetRawRect();
+        return Point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    };
+    Drag({1, 1}, {700, 500});
+    ASSERT_EQ(Selection().size(), std::size(tools));
+    Drag({15, 15}, {35, 25});
+    EXPECT_EQ(AllElements().front()->GetRawRect().TopLeft(), (Point{30, 20}));
+    Click({1, 1});
+    Click(topCentre());
+    PUI_ControlEditor* const history = Selection().at(0);
+    const Rect resized = history->GetRawRect();
+    Drag({resized.left - 4, resized.top - 4}, {resized.left + 6, resized.top + 1});
+    Key(Qt::Key_Down);
+    EXPECT_EQ(history->GetRawRect(), resized.Adjusted(10, 7, 0, 2));
+    Invoke(u"移到最底层");
+    Key(Qt::Key_L, Qt::ControlModifier);
+    Drag({1, 1}, {700, 500});
+    Invoke(u"左对齐");
+    EXPECT_EQ(history->GetRawRect(), resized.Adjusted(10, 7, 0, 2));
+    EXPECT_EQ(AllElements().back()->GetRawRect().left, 30);
+    Click({1, 1});
+    Click(topCentre());
+    Key(Qt::Key_X, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(AllElements().size(), std::size(tools));
+    EXPECT_EQ(AllElements().front(), history);
+
     Invoke(u"页面属性...", [](DialogDriver& dialog) {
         dialog.PickColor(u"背景颜色", QColor(10, 20, 30));
         dialog.Ok();
     });
-    const std::vector<Rect> placed = Rects();
+    const std::vector<Rect> edited = Rects();
+    const std::vector<int> editedKinds = kinds();
     Key(Qt::Key_S, Qt::ControlModifier);
     Invoke(u"关闭工程");
 
     OpenProject();
-    ASSERT_EQ(Rects(), placed);
-    for (std::size_t i = 0; i < std::size(tools); ++i)
-        EXPECT_EQ(AllElements()[i]->GetKind(), tools[i].second);
+    EXPECT_EQ(Rects(), edited);
+    EXPECT_EQ(kinds(), editedKinds);
     EXPECT_EQ(Pixels().pixel(2, 2), qRgb(10, 20, 30));
 
     InstallRunner();
