@@ -41,14 +41,15 @@ void EqualiseGaps(Workbench& bench, Edge start, Edge end)
         return;
     std::ranges::stable_sort(row, {}, [&](const auto* element) { return EdgeOf(*element, start); });
 
-    double gaps = 0;
+    // Summed in single precision, so that spacing lands on the pixels that it always has.
+    float gaps = 0;
     for (std::size_t i = 1; i < row.size(); ++i)
-        gaps += EdgeOf(*row[i], start) - EdgeOf(*row[i - 1], end);
-    const double gap = gaps / (row.size() - 1);
+        gaps += static_cast<float>(EdgeOf(*row[i], start) - EdgeOf(*row[i - 1], end));
+    const float gap = gaps / static_cast<float>(row.size() - 1);
 
     const PUI_ControlEditor* previous = row.front();
     bench.Change({row.begin() + 1, row.end()}, [&](PUI_ControlEditor& element) {
-        MoveEdgeTo(element, start, Saturate(EdgeOf(*previous, end) + gap));
+        MoveEdgeTo(element, start, Saturate(EdgeOf(*previous, end) + double{gap}));
         previous = &element;
     });
 }
