@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/visuals/canvas.h"
 #include "common/visuals/control.h"
 
 namespace tessaro {
@@ -87,10 +88,15 @@ public:
     Rect GetRect() const final { return info.rect; }
     void SetRect(const Rect& rect) override { info.rect = rect; }
 
+    /// Keeps to the rectangle and the outline on its right and bottom edges. A redraw meets only
+    /// the elements whose rectangles it meets, so whatever spilt further would be left behind.
     void Draw(CCanvas& canvas) final
     {
-        if (IsShown() && !info.rect.IsEmpty())
-            static_cast<const Self&>(*this).Paint(canvas);
+        if (!IsShown() || info.rect.IsEmpty())
+            return;
+        const Raster::Scissor inside(canvas.Device(),
+                                     info.rect.Adjusted(0, 0, CCanvas::kMargin, CCanvas::kMargin));
+        static_cast<const Self&>(*this).Paint(canvas);
     }
 
     Info& GetInfo() final { return info; }

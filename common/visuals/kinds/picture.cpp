@@ -13,12 +13,15 @@ void P_Picture::Paint(CCanvas& canvas) const
     const Rect& rect = info.rect;
     const Size size = texture->GetSize();
     switch (info.mode) {
-    case PictureMode::Centered:
+    case PictureMode::Centered: {
+        // A picture larger than the element is cut at its edges, not at its outline's.
+        const Raster::Scissor inside(canvas.Device(), rect);
         canvas.Device().DrawTexture(
             Rect::At(rect.TopLeft(), size)
                 .Translated((rect.Width() - size.width) / 2, (rect.Height() - size.height) / 2),
             *texture);
         break;
+    }
     case PictureMode::Stretched:
         canvas.Device().DrawTexture(rect, *texture);
         break;

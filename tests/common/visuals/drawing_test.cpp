@@ -86,7 +86,15 @@ TEST_F(Drawing, AButtonIsRaisedUntilPressedWhenItsContentSinks)
 
     button.info.pictureStyle = ButtonPictureStyle::Fill;
     Draw();
-    EXPECT_EQ(Bounds(kRed), button.GetRect());
+    EXPECT_EQ(Bounds(kRed), button.GetRect().Adjusted(1, 1, 0, 0)); // framed on every side
+
+    // A text wider than the button stays centred on it, and is cut inside its outline.
+    button.info.picture = kNoPicture;
+    button.info.pictureStyle = ButtonPictureStyle::BesideText;
+    button.info.text.text = QString(40, u'W');
+    Draw();
+    EXPECT_EQ(text().left, 1);
+    EXPECT_EQ(text().right, 80);
 }
 
 TEST_F(Drawing, ASwitchShowsItsKnobAtOneEndAndItsTextBesideIt)
@@ -118,13 +126,14 @@ TEST_F(Drawing, APictureIsCentredStretchedOrTiled)
 {
     P_Picture& picture = Add<P_Picture>({101, 103, 229, 231});
     const int small = Import("small.png", {64, 32});
+    const int large = Import("large.png", {200, 200});
     const struct {
         int picture;
         PictureMode mode;
         Rect painted;
     } cases[] = {
         {small, PictureMode::Centered, {32, 48, 96, 80}},
-        {Import("large.png", {200, 200}), PictureMode::Centered, {-36, -36, 164, 164}},
+        {large, PictureMode::Centered, {0, 0, 128, 128}},
         {small, PictureMode::Stretched, {0, 0, 128, 128}},
         {99, PictureMode::Stretched, {0, 0, 128, 128}},
         {kNoPicture, PictureMode::Stretched, {-101, -103, -101, -103}},
@@ -138,6 +147,12 @@ TEST_F(Drawing, APictureIsCentredStretchedOrTiled)
     }
     EXPECT_EQ(Bounds(kGreen, Rect::At({101 + 64, 103 + 32}, {64, 32})),
               Rect::At({101 + 64, 103 + 32}, {32, 16}));
+
+    // Centred at (-36, -36) of the element, and cut at its edges.
+    picture.info.picture = large;
+    picture.info.mode = PictureMode::Centered;
+    Draw();
+    EXPECT_EQ(Bounds(kGreen), (Rect{101, 103, 101 + 64, 103 + 64}));
 }
 
 TEST_F(Drawing, ATableDrawsTheCellsItHasWhereTheyAreScrolledTo)

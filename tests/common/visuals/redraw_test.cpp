@@ -26,6 +26,14 @@ protected:
             picture.info.picture = pictures.LookupPictureIndex("button_green_64.png");
             picture.info.mode = mode;
         }
+        // Each with something wider than itself: it must not spill onto its neighbours.
+        P_Picture& small = Add<P_Picture>({0, 0, 40, 30});
+        small.info.picture = pictures.LookupPictureIndex("button_green_64.png");
+        small.info.mode = PictureMode::Centered;
+        Add<P_Button>().info.text.text = "一个比按钮宽得多的文字";
+        Add<P_InstrBoard>({0, 0, 40, 40});
+        Add<P_Scale>({0, 0, 30, 100}).info.direction = ScaleDirection::Left;
+
         P_Table& table = Add<P_Table>();
         table.info.AddColumn("时刻", 160);
         table.AddRow({"12:00"});
