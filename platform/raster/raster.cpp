@@ -108,17 +108,21 @@ void Raster::DrawHugeTexture(const Rect& rect, const Texture& texture, Blend ble
     const auto place = [](int pixel, double low, double high) {
         return (pixel - low + 0.5) / (high - low);
     };
-    const Size size = texture.GetSize();
     const Rect part = rect.Intersected(m_visible);
+    std::vector<Texture::Neighbours> columns;
+    for (int x = part.left; x < part.right; ++x)
+        columns.push_back(
+            Texture::Around(place(x, rect.left, rect.right), texture.GetSize().width));
 
-    // A pixel of the texture covers many of ours, so one sample serves a run of them.
-    const auto run =
-        static_cast<int>(std::clamp(rect.Width() / size.width / kFullWeight, 1, kMaxSide));
+    std::vector<QRgb> row;
     for (int y = part.top; y < part.bottom; ++y) {
-        const double v = place(y, rect.top, rect.bottom);
-        for (int x = part.left / run * run; x < part.right; x += run)
-            FillSpan(y, std::max(x, part.left), std::min(x + run, part.right),
-                     texture.Sample(place(x, rect.left, rect.right), v), blend);
+        texture.SampleRow(place(y, rect.top, rect.bottom), row);
+        QRgb* pixel = PixelAt(part.left, y);
+        for (const Texture::Neighbours& column : columns) {
+            *pixel =
+                Blended(*pixel, Mix(row[column.first], row[column.second], column.weight), blend);
+            ++pixel;
+        }
     }
 }
 

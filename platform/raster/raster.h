@@ -97,6 +97,7 @@ private:
     {
         return m_pixels + (y - m_origin.y) * m_stride + (x - m_origin.x);
     }
+    QRgb Blended(QRgb below, QRgb color, Blend blend) const;
     void FillSpan(int y, int left, int right, QRgb color, Blend blend);
     void DrawImage(const Rect& part, Point corner, const QImage& image, Blend blend);
     void DrawHugeTexture(const Rect& rect, const Texture& texture, Blend blend);

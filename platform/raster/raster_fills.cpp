@@ -47,25 +47,27 @@ double Cross(QPointF one, QPointF other)
 
 } // namespace
 
-void Raster::FillSpan(int y, int left, int right, QRgb color, Blend blend)
+QRgb Raster::Blended(QRgb below, QRgb color, Blend blend) const
 {
-    const std::span pixels(PixelAt(left, y), right - left);
     switch (blend) {
-    case Blend::Replace:
-        FillPixels(pixels.data(), right - left, color | m_forcedAlpha);
-        break;
     case Blend::Alpha:
-        if (qAlpha(color) == 255)
-            FillPixels(pixels.data(), right - left, color);
-        else
-            for (QRgb& pixel : pixels)
-                pixel = LayOver(pixel, color);
-        break;
+        return LayOver(below, color);
     case Blend::Add:
-        for (QRgb& pixel : pixels)
-            pixel = AddSaturating(pixel, color);
+        return AddSaturating(below, color);
+    case Blend::Replace:
         break;
     }
+    return color | m_forcedAlpha;
+}
+
+void Raster::FillSpan(int y, int left, int right, QRgb color, Blend blend)
+{
+    QRgb* pixels = PixelAt(left, y);
+    if (blend == Blend::Replace || (blend == Blend::Alpha && qAlpha(color) == 255))
+        FillPixels(pixels, right - left, color | m_forcedAlpha);
+    else
+        for (QRgb& pixel : std::span(pixels, right - left))
+            pixel = Blended(pixel, color, blend);
 }
 
 void Raster::FillRect(const Rect& rect, QRgb color, Blend blend)

@@ -103,23 +103,32 @@ QImage Texture::Stretched(Size size) const
 
 QRgb Texture::Sample(double u, double v) const
 {
-    struct Neighbours {
-        int first;
-        int second;
-        unsigned weight;
+    const Neighbours x = Around(u, m_image.width());
+    const Neighbours y = Around(v, m_image.height());
+    const auto column = [&](int i) {
+        return Mix(PixelAt(i, y.first), PixelAt(i, y.second), y.weight);
     };
-    const auto around = [](double place, int count) {
-        const double exact = std::clamp(place * count - 0.5, 0.0, count - 1.0);
-        const int first = static_cast<int>(exact);
-        return Neighbours{first, std::min(first + 1, count - 1), WeightOf(exact - first)};
-    };
-    const Neighbours x = around(u, m_image.width());
-    const Neighbours y = around(v, m_image.height());
-    const auto inRow = [&](int row) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(m_image.constScanLine(row));
-        return Mix(pixels[x.first], pixels[x.second], x.weight);
-    };
-    return Mix(inRow(y.first), inRow(y.second), y.weight);
+    return Mix(column(x.first), column(x.second), x.weight);
+}
+
+void Texture::SampleRow(double v, std::vector<QRgb>& row) const
+{
+    const Neighbours y = Around(v, m_image.height());
+    row.resize(m_image.width());
+    for (int i = 0; i < m_image.width(); ++i)
+        row[i] = Mix(PixelAt(i, y.first), PixelAt(i, y.second), y.weight);
+}
+
+Texture::Neighbours Texture::Around(double place, int count)
+{
+    const double exact = std::clamp(place * count - 0.5, 0.0, count - 1.0);
+    const int first = static_cast<int>(exact);
+    return {first, std::min(first + 1, count - 1), WeightOf(exact - first)};
+}
+
+QRgb Texture::PixelAt(int x, int y) const
+{
+    return reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x];
 }
 
 } // namespace tessaro

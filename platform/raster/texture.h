@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <memory>
+#include <vector>
 
 namespace tessaro {
 
@@ -28,7 +29,22 @@ public:
     /// The colour at a place between (0, 0) and (1, 1), mixed from the four nearest pixels.
     QRgb Sample(double u, double v) const;
 
+    /// The two pixels nearest to a place between 0 and 1 of a row or column, and the second's
+    /// weight in their mix.
+    struct Neighbours {
+        int first;
+        int second;
+        unsigned weight;
+    };
+    static Neighbours Around(double place, int count);
+
+    /// Sample for a whole row at once: the pixels of each column mixed at a place between 0 and 1.
+    /// Mixing two neighbours of the row then gives the colour at a place in it.
+    void SampleRow(double v, std::vector<QRgb>& row) const;
+
 private:
+    QRgb PixelAt(int x, int y) const;
+
     QImage m_image;
     mutable QCache<std::pair<int, int>, QImage> m_stretched;
 };
