@@ -76,16 +76,32 @@ void DrawTicks(Raster& raster, const ScaleInfo& info, const Ruler& ruler)
         });
 }
 
+/// How far a label centred below or above its tick must move to be seen whole. The scale is cut at
+/// its rectangle, and a label cut there could misreport its value: "-100" would read "100".
+int NudgeWithin(CCanvas& canvas, const TextStyle& label, const Rect& box, const Rect& rect)
+{
+    if (label.align != TextAlign::Center)
+        return 0;
+    const std::int64_t width = canvas.Fonts().Measure(label.font, label.text).width;
+    const std::int64_t twice = std::int64_t{box.left} + box.right; // twice the middle
+    const std::int64_t left = twice - width;
+    const std::int64_t right = twice + width;
+    return Saturate((std::max<std::int64_t>(2 * std::int64_t{rect.left} - left, 0)
+                     - std::max<std::int64_t>(right - 2 * std::int64_t{rect.right}, 0))
+                    / 2);
+}
+
 void DrawLabels(CCanvas& canvas, const ScaleInfo& info, const Ruler& ruler)
 {
     TickRun labels = AlongBase(ruler.base, info.majorTicks - 1);
     labels.pitch = kLabelPitch;
     labels.reach = 2 * kLabelWidth;
     labels.ForEachVisible(canvas.Device().Visible(), [&](std::int64_t index, const QLineF& foot) {
-        DrawTextInRect(canvas,
-                       {QString::number(info.LabelValue(static_cast<int>(index))), info.textColor,
-                        0, ruler.align},
-                       ruler.label.Translated(Saturate(foot.x1()), Saturate(foot.y1())));
+        const TextStyle label{QString::number(info.LabelValue(static_cast<int>(index))),
+                              info.textColor, 0, ruler.align};
+        const Rect box = ruler.label.Translated(Saturate(foot.x1()), Saturate(foot.y1()));
+        DrawTextInRect(canvas, label,
+                       box.Translated(NudgeWithin(canvas, label, box, info.rect), 0));
     });
 }
 

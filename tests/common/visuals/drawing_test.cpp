@@ -276,6 +276,14 @@ TEST_F(Drawing, AScaleHasItsTicksAlongOneEdge)
     EXPECT_THAT(columnsInRow(18),
                 testing::ElementsAre(10, 11, 62, 63, 115, 116, 167, 168, 220, 221));
     EXPECT_EQ(columnsInRow(22).size(), 10U + 8U);
+    const Rect zero = Bounds(Ne(kPaper), {0, 0, 40, 18});
+    EXPECT_NEAR(zero.left + zero.right, 2 * 10 + 1, 2); // centred on its tick
+
+    // A label that would be cut at an end moves in just far enough.
+    scale.info.minimum = -1000;
+    Draw();
+    EXPECT_NEAR(Bounds(Ne(kPaper), {0, 0, 45, 18}).right, fonts.Measure(0, "-1000").width, 2);
+    scale.info.minimum = 0;
 
     scale.SetRect({0, 0, 100, 100});
     for (const auto& [direction, ticks] : {std::pair(ScaleDirection::Left, Rect{90, 10, 100, 92}),
