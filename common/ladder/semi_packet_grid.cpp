@@ -53,6 +53,8 @@ public:
             AddVerticalLine();
             return true;
         }
+        if (m_state == State::Gap)
+            return false;
 
         if (!element.IsLine())
             AddConnected({element.IsOutput() ? Type::Output : Type::Switch, m_column, &element});
@@ -67,8 +69,9 @@ public:
 private:
     static constexpr int kNoRow = -1;
 
-    /// What the walk has just passed.
-    enum class State { BusBar, Series, Junction, Output };
+    /// What the walk has just passed. After a gap only a vertical line can follow, and its upper
+    /// end is then fed only if a wire joins it to a line that lands to its right.
+    enum class State { BusBar, Series, Gap, Junction, Output };
 
     bool StartRow(int row)
     {
@@ -89,18 +92,22 @@ private:
         if (column == m_column)
             return m_state != State::Output;
 
-        // A gap must not cut off a wire, and only a line from above brings power beyond it.
-        if (m_state == State::Series || FindLowerEnd(Row(), column) == Row().end())
+        // A gap must not cut off a wire. Beyond it, a line from above brings power, or a vertical
+        // line takes it from a wire on its right.
+        if (m_state == State::Series)
             return false;
         m_column = column;
-        m_state = State::Junction;
+        m_state = FindLowerEnd(Row(), column) == Row().end() ? State::Gap : State::Junction;
         return true;
     }
 
     void AddVerticalLine()
     {
         const int chain = m_grid.chainCount++;
-        AddConnected({.type = Type::UpperEnd, .column = m_column, .chain = chain});
+        const auto upperEnd =
+            AddSemiPacket(Row(), {.type = Type::UpperEnd, .column = m_column, .chain = chain});
+        if (m_state != State::Gap)
+            Connect(upperEnd);
         AddSemiPacket(m_grid.rows[m_row + 1],
                       {.type = Type::LowerEnd, .column = m_column, .chain = chain});
         m_state = State::Junction;
@@ -132,28 +139,34 @@ private:
     bool m_rowLeadsDown = false;
 };
 
-// The lower end that an upper end is wired to, if any. A gap can lie only on its right.
-LdSemiPacket* FindContinuedLine(SemiPacketRow& row, SemiPacketRow::iterator upperEnd)
+// The lower end that an upper end is wired to, if any: the one on its left, or else a wire's
+// length to its right. A neighbour beyond a gap is not wired to it.
+SemiPacketRow::iterator FindContinuedLine(SemiPacketRow& row, SemiPacketRow::iterator upperEnd)
 {
-    if (const auto before = std::prev(upperEnd); before->type == Type::LowerEnd)
-        return &*before;
+    if (const auto before = std::prev(upperEnd);
+        before->type == Type::LowerEnd && upperEnd->leftConnected)
+        return before;
     const auto after = std::next(upperEnd);
     if (after != row.end() && after->type == Type::LowerEnd && after->leftConnected)
-        return &*after;
-    return nullptr;
+        return after;
+    return row.end();
 }
 
 // A vertical line that goes on from another becomes part of its chain and loses its upper end.
 void MergeChains(SemiPacketRow& row, SemiPacketRow& rowBelow)
 {
     for (auto packet = row.begin(); packet != row.end();) {
-        LdSemiPacket* continued =
-            packet->type == Type::UpperEnd ? FindContinuedLine(row, packet) : nullptr;
-        if (!continued) {
+        const auto continued =
+            packet->type == Type::UpperEnd ? FindContinuedLine(row, packet) : row.end();
+        if (continued == row.end()) {
             ++packet;
             continue;
         }
         FindLowerEnd(rowBelow, packet->column)->chain = continued->chain;
+        // A lower end on the right takes over the upper end's link with what stands before it,
+        // which is none after a gap.
+        if (continued > packet)
+            continued->leftConnected = packet->leftConnected;
         continued->rightConnected = packet->rightConnected;
         continued->merged = true;
         packet = row.erase(packet);
@@ -173,6 +186,8 @@ bool CheckPacket(const SemiPacketGrid& grid, const SemiPacketRow& row, std::size
 {
     const LdSemiPacket& packet = row[index];
     if (packet.IsJunction() && packet.leftConnected && row[index - 1].type == Type::BusBar)
+        return false;
+    if (packet.type == Type::UpperEnd && !packet.leftConnected)
         return false;
     if (packet.element && packet.element->GetType() == LdElementType::Function)
         return !packet.rightConnected;

@@ -41,11 +41,11 @@ struct SemiPacketGrid {
 
 /// Nothing when an element is invalid or stands where it cannot: a row must end in an output or at
 /// a junction, every row but the last must start a vertical line, and after a gap a row can go
-/// on only where a vertical line lands.
+/// on only where a vertical line lands, or with a vertical line.
 std::optional<SemiPacketGrid> BuildSemiPacketGrid(const LdStep& step);
 
-/// Whether the step starts in its first row, every vertical line leads somewhere and none is wired
-/// straight to the bus bar or to the right edge of a function box.
+/// Whether the step starts in its first row, every vertical line is fed and leads somewhere, and
+/// none is wired straight to the bus bar or to the right edge of a function box.
 bool CheckSemiPacketGrid(const SemiPacketGrid& grid);
 
 } // namespace tessaro

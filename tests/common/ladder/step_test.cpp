@@ -79,6 +79,8 @@ TEST(LdStep, SoundDrawingsAreValid)
         {"a contact bridged by a wire", {" a|-|0", "   b"}},
         {"a bridged contact beside a parallel branch", {" a|-|0", "   b|", " c -"}},
         {"bridged parallel contacts beside another", {" a|- -|0", "  |b|c|", "   d  |", " e - -"}},
+        {"a line that a wire feeds from its right", {" a - -|0", " b| |-", "   c"}},
+        {"a row that begins at such a line", {" a - - -|0", "    |- -", " b c 1"}},
     };
     for (const auto& [name, drawing] : kCases) {
         LdStep step = DrawStep(drawing);
@@ -102,7 +104,6 @@ TEST(LdStep, FaultyDrawingsAreNot)
         {"a junction that feeds nothing", {" a|", " b"}},
         {"a box that touches a junction", {" a|- -|1", "   [  |", "       2"}},
         {"an output that is wired to nothing", {" a|- 0", "    |", "     1"}},
-        {"a line that begins in the air", {" a - -|0", " b| |-", "   c"}},
         {"a line that begins behind a coil", {" a|- - -|0", "   1|- -", "     2"}},
         {"a junction that feeds itself", {" a|0", "  |-|", "   b 1"}},
         {"a loop that a wire closes", {" a|- -|0", "   b|c", " d - 1"}},
