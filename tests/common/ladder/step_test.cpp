@@ -104,6 +104,7 @@ TEST(LdStep, FaultyDrawingsAreNot)
         {"a junction that feeds nothing", {" a|", " b"}},
         {"a box that touches a junction", {" a|- -|1", "   [  |", "       2"}},
         {"an output that is wired to nothing", {" a|- 0", "    |", "     1"}},
+        {"a line that nothing feeds, after a gap", {" a|- - - - 0", " b    |", "       1"}},
         {"a line that begins behind a coil", {" a|- - -|0", "   1|- -", "     2"}},
         {"a junction that feeds itself", {" a|0", "  |-|", "   b 1"}},
         {"a loop that a wire closes", {" a|- -|0", "   b|c", " d - 1"}},
