@@ -1,7 +1,6 @@
 #include "editor/shell/canvas_pane.h"
 
 #include "common/model/app_environment.h"
-#include "common/visuals/control_manager.h"
 #include "editor/page/page_editor.h"
 #include "editor/shell/editor_environment.h"
 #include "platform/mouse.h"

@@ -1,6 +1,5 @@
 #include "editor/shell/editor_session.h"
 
-#include "common/model/app_environment.h"
 #include "common/storage/session.h"
 #include "editor/shell/editor_environment.h"
 #include "platform/message_box.h"
