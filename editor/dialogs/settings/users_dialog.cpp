@@ -14,7 +14,7 @@ namespace {
 constexpr int kRows = 10;
 enum Column { NumberColumn, LevelColumn, NameColumn, PasswordColumn };
 
-constexpr QStringView kUnstorablePassword = u"密码不能包含汉字或全角字符！";
+constexpr QStringView kUnstorablePassword = u"密码只能包含西文字符！";
 
 class CDlgSetupPassword : public CDlgBase {
 public:

@@ -53,11 +53,11 @@ TEST_F(UsersDialog, RefusalsAndCancelChangeNothing)
                 [&](DialogDriver& dialog) {
                     ExpectRefusals(dialog,
                                    {{u"超级用户密码", u"", u"超级用户密码不能为空!"},
-                                    {u"超级用户密码", u"口令", u"密码不能包含汉字或全角字符！"}});
+                                    {u"超级用户密码", u"口令", u"密码只能包含西文字符！"}});
                     TypeUser(dialog, 1, {{}, u"乙"_s, u"Ā"_s});
                     ExpectRefused(dialog, u"第 2 行，用户等级不能为空！", u"users");
                     TypeUser(dialog, 1, {u"4"_s});
-                    ExpectRefused(dialog, u"第 2 行，密码不能包含汉字或全角字符！", u"users");
+                    ExpectRefused(dialog, u"第 2 行，密码只能包含西文字符！", u"users");
                     dialog.Cancel();
                 });
     EXPECT_THAT(store.users, ElementsAre(UserInfo{2, u"甲"_s, u"one"_s}));
