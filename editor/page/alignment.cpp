@@ -10,9 +10,11 @@ namespace {
 
 using Edge = int Rect::*;
 
+// The element's own edges: with the selection margin, spacing that goes below 0 would truncate the
+// other way.
 std::int64_t EdgeOf(const PUI_ControlEditor& element, Edge edge)
 {
-    return element.GetRect().*edge;
+    return element.GetRawRect().*edge;
 }
 
 void MoveEdgeTo(PUI_ControlEditor& element, Edge edge, std::int64_t position)
@@ -28,7 +30,7 @@ void AlignEdges(Workbench& bench, Edge edge)
 {
     Rect bounds;
     for (const PUI_ControlEditor* const element : bench.Selection())
-        bounds = bounds.United(element->GetRect());
+        bounds = bounds.United(element->GetRawRect());
     bench.Change(bench.UnlockedSelection(),
                  [&](PUI_ControlEditor& element) { MoveEdgeTo(element, edge, bounds.*edge); });
 }

@@ -165,6 +165,19 @@ TEST_F(Editing, AlignsAndSpacesAroundALockedElement)
     }
 }
 
+// Overlapping elements near the left edge: the mean gap is -44.5, so the middle one lands on 5.5,
+// which truncates to 5, and the last on 10.5.
+TEST_F(Editing, SpacesOverlappingElementsByTheirOwnEdges)
+{
+    for (const Point corner : {Point{0, 100}, {5, 130}, {11, 160}})
+        Place(u"静态文字", corner);
+    SelectAll();
+    Invoke(u"等分水平间距");
+    EXPECT_EQ(Rects(),
+              (std::vector<Rect>{Rect::At({0, 100}, {50, 20}), Rect::At({5, 130}, {50, 20}),
+                                 Rect::At({10, 160}, {50, 20})}));
+}
+
 TEST_F(Editing, RemembersASizeForNewElementsAndForPasting)
 {
     const PUI_ControlEditor& plain = Place(u"静态文字", {20, 200});
