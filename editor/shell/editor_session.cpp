@@ -26,10 +26,13 @@ CPage_Editor* EditorSession::Page() const
     return GetCurrentPageEditor();
 }
 
-void EditorSession::NewProject(const QString& path, const QString& name)
+bool EditorSession::NewProject(const QString& path, const QString& name)
 {
     tessaro::NewProject(std::make_unique<EProject>(path)).name = name;
-    AddPage();
+    if (AddPage())
+        return true;
+    tessaro::CloseProject();
+    return false;
 }
 
 bool EditorSession::OpenProject(const QString& path)
@@ -84,10 +87,10 @@ void EditorSession::OpenFirstPage()
         OpenPage(pages.first());
 }
 
-void EditorSession::AddPage()
+bool EditorSession::AddPage()
 {
     if (!ClosePage())
-        return;
+        return false;
     EProject& project = *Project();
     std::unique_ptr<CPage_Editor> page = CreatePageEditor(project.NewPageName());
     page->modified = true;
@@ -95,7 +98,7 @@ void EditorSession::AddPage()
     project.AddPageName(page->GetName());
     project.modified = true;
     ShowPage(std::move(page), project);
-    SaveOrReport();
+    return SaveOrReport();
 }
 
 void EditorSession::DeletePage(const QString& name)

@@ -27,8 +27,9 @@ public:
     EProject* Project() const;
     CPage_Editor* Page() const;
 
-    /// For when no project is open. It gets its first page, and both are saved at once.
-    void NewProject(const QString& path, const QString& name);
+    /// For when no project is open. It gets its first page, and both are saved at once. When that
+    /// fails, which is reported, the project is closed again: nothing has gone into it yet.
+    bool NewProject(const QString& path, const QString& name);
 
     /// For when no project is open. It is opened without a page.
     bool OpenProject(const QString& path);
@@ -43,7 +44,8 @@ public:
 
     void OpenPage(const QString& name);
     void OpenFirstPage();
-    void AddPage();
+    /// False when the open page stays open, or the new one could not be saved.
+    bool AddPage();
 
     /// Takes a page off the project's list. Its file stays.
     void DeletePage(const QString& name);

@@ -49,11 +49,9 @@ void ProjectCommands::NewProject()
     const std::optional<NewProjectChoice> choice = AskForNewProject();
     if (!choice)
         return;
-    const bool closed = m_session.CloseProject();
-    if (closed)
-        m_session.NewProject(choice->path, choice->name);
+    const bool made = m_session.CloseProject() && m_session.NewProject(choice->path, choice->name);
     ShowTitleAndPage();
-    if (closed)
+    if (made)
         SetUpChannels();
 }
 

@@ -59,6 +59,8 @@ QString CDlgOpenProject::GetPath() const
 bool CDlgOpenProject::Apply()
 {
     return Require(m_name, u"工程名不能为空！") && Require(m_path, u"工程路径不能为空！")
+        && (!QFileInfo(GetPath()).isDir()
+            || Refuse(m_path, u"工程路径是一个文件夹，请输入工程文件名！"))
         && ConfirmOverwriting();
 }
 

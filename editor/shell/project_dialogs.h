@@ -16,7 +16,8 @@ class CCtrlPickColor;
 /// Lets the user pick a project file; empty when that is cancelled.
 QString ChooseProjectToOpen(QWidget* parent);
 
-/// Asks for the name and the file of a new project, and before any file is written over.
+/// Asks for the name and the file of a new project, and before any file is written over. A folder
+/// is refused as the file.
 class CDlgOpenProject final : public CDlgBase {
 public:
     CDlgOpenProject();

@@ -222,8 +222,11 @@ TEST_F(Projects, WhatFailsToSaveStaysOpen)
 
 TEST_F(Projects, ANewProjectOrPageThatCannotBeSavedIsReported)
 {
-    NewProject(u"absent/plant.tpx"_s);
+    // Nothing has gone into the project yet, and it has nowhere to go, so it is not set up.
+    NewProject(u"absent/plant.tpx"_s, [](DialogDriver&) { ADD_FAILURE() << "channels set up"; });
     EXPECT_THAT(messages.TakeTexts(), ElementsAre(kSaveFailed));
+    EXPECT_FALSE(GetOpenProject());
+    EXPECT_EQ(frame->windowTitle(), u"Tessaro组态软件"_s);
 
     NewProject();
     messages.Take();
@@ -292,11 +295,13 @@ TEST_F(Projects, AFileThatIsNoProjectLeavesNoneOpen)
 
 TEST_F(Projects, DialogsRefuseFieldByField)
 {
+    const QString folderPath = folder.Path();
     const struct {
         QStringView command, field, text, message;
     } cases[] = {
         {u"新建工程...", u"工程名称", u"", u"工程名不能为空！"},
         {u"新建工程...", u"工程路径", u"", u"工程路径不能为空！"},
+        {u"新建工程...", u"工程路径", folderPath, u"工程路径是一个文件夹，请输入工程文件名！"},
         {u"选择页面...", u"选择页面", u"", u"所选择的页面不能为空！"},
         {u"页面属性...", u"页面名称", u"", u"页面名称不能为空！"},
         {u"页面属性...", u"页面名称", u"首页", u"新页面名称已经存在，请重新命名！"},
