@@ -93,11 +93,13 @@ private:
             return m_state != State::Output;
 
         // A gap must not cut off a wire. Beyond it, a line from above brings power, or a vertical
-        // line takes it from a wire on its right.
-        if (m_state == State::Series)
+        // line takes it from a wire on its right; but a row begins at the bus bar or where a line
+        // from above lands.
+        const bool landing = FindLowerEnd(Row(), column) != Row().end();
+        if (m_state == State::Series || (m_state == State::BusBar && !landing))
             return false;
         m_column = column;
-        m_state = FindLowerEnd(Row(), column) == Row().end() ? State::Gap : State::Junction;
+        m_state = landing ? State::Junction : State::Gap;
         return true;
     }
 
