@@ -79,8 +79,8 @@ void P_Button::Paint(CCanvas& canvas) const
         DrawRaisedFace(canvas, info.rect, info.fillColor);
     FrameChamferRect(canvas, info.rect, Shade(info.fillColor, kShadow));
 
-    // Content wider than the button stays centred, and is cut inside its outline.
-    const Raster::Scissor inside(canvas.Device(), info.rect.Adjusted(1, 1, 0, 0));
+    // Content larger than the button stays centred on it, and is cut at its edges.
+    const Raster::Scissor inside(canvas.Device(), info.rect);
     const ButtonContent content = LayoutButtonContent(canvas, info, pressed);
     if (!content.picture.IsEmpty())
         if (const Texture* texture = canvas.Pictures().GetPictureTexture(info.picture))

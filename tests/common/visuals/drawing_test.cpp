@@ -86,15 +86,16 @@ TEST_F(Drawing, AButtonIsRaisedUntilPressedWhenItsContentSinks)
 
     button.info.pictureStyle = ButtonPictureStyle::Fill;
     Draw();
-    EXPECT_EQ(Bounds(kRed), button.GetRect().Adjusted(1, 1, 0, 0)); // framed on every side
+    EXPECT_EQ(Bounds(kRed), button.GetRect()); // over the outline on the left and at the top
 
-    // A text wider than the button stays centred on it, and is cut inside its outline.
+    // A text wider than the button stays centred on it, and is cut at its edges.
     button.info.picture = kNoPicture;
     button.info.pictureStyle = ButtonPictureStyle::BesideText;
     button.info.text.text = QString(40, u'W');
     Draw();
-    EXPECT_EQ(text().left, 1);
+    EXPECT_EQ(text().left, 0);
     EXPECT_EQ(text().right, 80);
+    EXPECT_EQ(At(80, 13), Grey(0xE0 - 51));
 }
 
 TEST_F(Drawing, ASwitchShowsItsKnobAtOneEndAndItsTextBesideIt)
