@@ -117,8 +117,10 @@ void DrawRing(CCanvas& canvas, const Rect& square, int count, Color color)
     const Raster::Scissor inside(canvas.Device(), square);
     const double half = square.Width() / 2.0;
     const QPointF centre(square.left + half - 0.5, square.top + half - 0.5);
+    // Whole degrees apart, and the last step closes the circle with what is left over.
+    const int step = 360 / (count - 1);
     const auto point = [&](int i) {
-        return OnCircle(centre, half - kRingWidth / 2, 360.0 * i / (count - 1));
+        return OnCircle(centre, half - kRingWidth / 2, i < count - 1 ? 360 - step * i : 0);
     };
     for (int i = 1; i < count; ++i)
         canvas.Device().DrawSmoothLine(point(i - 1), point(i), kRingWidth, ToRgba(color));

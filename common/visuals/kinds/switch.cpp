@@ -5,7 +5,9 @@
 namespace tessaro {
 namespace {
 
+// Points along the knob and the round ends of the track; its outline has one fewer at each end.
 constexpr int kArcPoints = 19;
+constexpr int kOutlinePoints = kArcPoints - 1;
 
 // How much lighter or darker than the colour of the track or the knob.
 constexpr int kTrackOuter = 22;
@@ -24,13 +26,13 @@ QRgb Unseen(Color color, int shade)
 }
 
 /// The outline of the track, clockwise. An end on which the knob rests is left square and open.
-std::vector<QPointF> BuildTrackOutline(const Rect& rect, int knobPosition)
+std::vector<QPointF> BuildTrackOutline(const Rect& rect, int knobPosition, int arcPoints)
 {
     const double radius = rect.Height() / 2.0;
     const QPointF leftCentre(rect.left + radius, rect.top + radius);
     const QPointF rightCentre(std::floor(rect.right - radius), rect.top + radius);
-    const auto leftEnd = BuildArcVertices({leftCentre, radius, 270, 90}, kArcPoints);
-    const auto rightEnd = BuildArcVertices({rightCentre, radius, 90, 270}, kArcPoints);
+    const auto leftEnd = BuildArcVertices({leftCentre, radius, 270, 90}, arcPoints);
+    const auto rightEnd = BuildArcVertices({rightCentre, radius, 90, 270}, arcPoints);
 
     const auto between = [](QPointF first, std::vector<QPointF> points, QPointF last) {
         points.insert(points.begin(), first);
@@ -51,7 +53,7 @@ std::vector<QPointF> BuildTrackOutline(const Rect& rect, int knobPosition)
     return closed;
 }
 
-void DrawTrack(Raster& raster, const Rect& rect, std::span<const QPointF> outline, Color color)
+void DrawTrack(Raster& raster, const Rect& rect, int knobPosition, Color color)
 {
     const int middle = rect.top + rect.Height() / 2;
     raster.Compose(rect, kTransparent, [&](Raster& target) {
@@ -59,9 +61,11 @@ void DrawTrack(Raster& raster, const Rect& rect, std::span<const QPointF> outlin
                             Unseen(color, -kTrackInner));
         target.FillGradient({rect.left, middle, rect.right, rect.bottom},
                             Unseen(color, kTrackInner), Unseen(color, kTrackOuter));
-        target.FillConvex(outline, kAlphaOnly, Blend::Add);
+        target.FillConvex(BuildTrackOutline(rect, knobPosition, kArcPoints), kAlphaOnly,
+                          Blend::Add);
     });
-    raster.DrawLineStrip(outline, ToRgba(Shade(color, kTrackEdge)));
+    raster.DrawLineStrip(BuildTrackOutline(rect, knobPosition, kOutlinePoints),
+                         ToRgba(Shade(color, kTrackEdge)));
 }
 
 void DrawKnob(Raster& raster, const SwitchInfo& info, int position)
@@ -88,8 +92,7 @@ void DrawKnob(Raster& raster, const SwitchInfo& info, int position)
 void P_Switch::Paint(CCanvas& canvas) const
 {
     const Rect& rect = info.rect;
-    DrawTrack(canvas.Device(), rect, BuildTrackOutline(rect, knobPosition),
-              info.state ? info.onColor : info.offColor);
+    DrawTrack(canvas.Device(), rect, knobPosition, info.state ? info.onColor : info.offColor);
     DrawKnob(canvas.Device(), info, knobPosition);
 
     if (knobPosition != kKnobLeft && knobPosition != kKnobRight)
