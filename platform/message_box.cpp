@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -30,6 +31,22 @@ QMessageBox::Icon ToQt(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+/// Qt widens a box for its caption by 50 pixels only, but a title bar also holds the window's icon
+/// and three buttons: "操作失败" above "无效的段。" came out as "操…".
+constexpr int kTitleBarRoom = 130;
+
+void MakeRoomForCaption(QMessageBox& box)
+{
+    auto* const grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 /// Qt takes Escape and the close box for No, which to "save the changes?" means losing them.
@@ -67,6 +84,7 @@ bool AskUser(const Message& message)
     if (message.buttons != MessageButtons::Ok)
         box.addButton(refuse);
     box.setDefaultButton(message.secondButtonIsDefault ? refuse : accept);
+    MakeRoomForCaption(box);
     return box.exec() == accept;
 }
 

@@ -40,5 +40,19 @@ TEST(MessageBox, DismissingAQuestionIsNotTakenForNo)
     SetMessageHandler(previous);
 }
 
+TEST(MessageBox, AShortMessageLeavesItsCaptionRoomBesideTheTitleBarButtons)
+{
+    const MessageHandler previous = SetMessageHandler({});
+    WithModalDialog([] { ShowError(u"无效的段。", u"操作失败"); },
+                    [](QDialog& box) {
+                        QFont title = box.font();
+                        title.setBold(true);
+                        const int caption = QFontMetrics(title).horizontalAdvance(u"操作失败"_s);
+                        constexpr int kIconAndThreeButtons = 4 * 24;
+                        EXPECT_GE(box.width(), caption + kIconAndThreeButtons);
+                    });
+    SetMessageHandler(previous);
+}
+
 } // namespace
 } // namespace tessaro
