@@ -61,6 +61,8 @@ bool CDlgOpenProject::Apply()
     return Require(m_name, u"工程名不能为空！") && Require(m_path, u"工程路径不能为空！")
         && (!QFileInfo(GetPath()).isDir()
             || Refuse(m_path, u"工程路径是一个文件夹，请输入工程文件名！"))
+        && (QFileInfo(GetDirPart(GetPath())).isDir()
+            || Refuse(m_path, u"工程所在的文件夹不存在，请先建立它！"))
         && ConfirmOverwriting();
 }
 

@@ -194,12 +194,13 @@ TEST_F(Projects, WhatFailsToSaveStaysOpen)
     NewProject();
     Invoke(u"新增页面");
     Place(u"静态文字", {10, 10});
+    QDir(folder.Path()).mkdir(u"other"_s);
     const FileSizeLimit fullDisk(10);
 
     const std::function<void()> closers[] = {
         [&] { Invoke(u"新增页面"); }, [&] { SelectPage(u"首页"); },
         [&] { Invoke(u"关闭工程"); }, [&] { OpenProject(); },
-        [&] { Invoke(u"退出"); },     [&] { NewProject(u"absent/new.tpx"_s); },
+        [&] { Invoke(u"退出"); },     [&] { NewProject(u"other/new.tpx"_s); },
     };
     for (const auto& close : closers) {
         messages.WillAnswer(true);
@@ -222,8 +223,9 @@ TEST_F(Projects, WhatFailsToSaveStaysOpen)
 
 TEST_F(Projects, ANewProjectOrPageThatCannotBeSavedIsReported)
 {
-    // Nothing has gone into the project yet, and it has nowhere to go, so it is not set up.
-    NewProject(u"absent/plant.tpx"_s, [](DialogDriver&) { ADD_FAILURE() << "channels set up"; });
+    // Nothing has gone into the project yet, and its page cannot be stored, so it is not set up.
+    QDir(folder.Path()).mkpath(u"blocked/首页"_s);
+    NewProject(u"blocked/plant.tpx"_s, [](DialogDriver&) { ADD_FAILURE() << "channels set up"; });
     EXPECT_THAT(messages.TakeTexts(), ElementsAre(kSaveFailed));
     EXPECT_FALSE(GetOpenProject());
     EXPECT_EQ(frame->windowTitle(), u"Tessaro组态软件"_s);
@@ -296,12 +298,14 @@ TEST_F(Projects, AFileThatIsNoProjectLeavesNoneOpen)
 TEST_F(Projects, DialogsRefuseFieldByField)
 {
     const QString folderPath = folder.Path();
+    const QString missingFolder = folder.Path(u"无此文件夹/a.tpx"_s);
     const struct {
         QStringView command, field, text, message;
     } cases[] = {
         {u"新建工程...", u"工程名称", u"", u"工程名不能为空！"},
         {u"新建工程...", u"工程路径", u"", u"工程路径不能为空！"},
         {u"新建工程...", u"工程路径", folderPath, u"工程路径是一个文件夹，请输入工程文件名！"},
+        {u"新建工程...", u"工程路径", missingFolder, u"工程所在的文件夹不存在，请先建立它！"},
         {u"选择页面...", u"选择页面", u"", u"所选择的页面不能为空！"},
         {u"页面属性...", u"页面名称", u"", u"页面名称不能为空！"},
         {u"页面属性...", u"页面名称", u"首页", u"新页面名称已经存在，请重新命名！"},
