@@ -18,7 +18,10 @@ CLadderDiagramWnd::CLadderDiagramWnd(LdPageDoc& document, bool& modified, const 
     setCentralWidget(&m_view);
     AddMenus(document);
     LoadToolbarLayout(*this, ProfileFile(GetConfigIniPath()));
-    resize(sizeHint().boundedTo(screen()->availableSize()));
+    const QRect area = screen()->availableGeometry();
+    resize(sizeHint().boundedTo(area.size()));
+    // Left to itself, a window manager may put the tall window partly below the screen.
+    move(area.center() - rect().center());
     m_view.setFocus();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -136,6 +137,18 @@ TEST_F(LadderWindow, ScrollsByTheWheelAndFollowsTheCursor)
     window.Press(Qt::Key_Up);
     EXPECT_EQ(bar.value(), 1);
     EXPECT_EQ(bar.maximum() + bar.pageStep(), 40 + 1 + 1 + 10);
+}
+
+TEST_F(LadderWindow, OpensWhollyOnTheScreen)
+{
+    DataSet dataSet;
+    LdCheckerForPage checker{dataSet};
+    LdPageDoc document{checker};
+    bool modified = false;
+    const CLadderDiagramWnd frame(document, modified, u"后台脚本"_s);
+    const QRect area = frame.screen()->availableGeometry();
+    // The window manager's frame may shift it by a few pixels.
+    EXPECT_LE((frame.geometry().center() - area.center()).manhattanLength(), 4);
 }
 
 TEST_F(LadderWindow, ClosingHidesItAndStoresTheToolbar)
