@@ -2,6 +2,8 @@
 
 #include "common/base/paths.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace tessaro {
@@ -65,10 +67,15 @@ bool CProject::RenamePage(QString oldName, const QString& newName)
 
 QString CProject::NewPageName() const
 {
-    if (m_pageNames.isEmpty())
+    // A deleted page leaves its file, and the folder may hold another project's pages.
+    const auto isFree = [this](const QString& name) {
+        const QFileInfo file(GetFolder() + name);
+        return !m_pageNames.contains(name) && !file.exists() && !file.isSymLink();
+    };
+    if (m_pageNames.isEmpty() && isFree(kFirstPageName.toString()))
         return kFirstPageName.toString();
     for (int number = 1;; ++number) {
-        if (QString candidate = u"页面_%1"_s.arg(number); !m_pageNames.contains(candidate))
+        if (QString candidate = u"页面_%1"_s.arg(number); isFree(candidate))
             return candidate;
     }
 }

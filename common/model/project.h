@@ -42,7 +42,8 @@ public:
     /// not listed.
     bool RenamePage(QString oldName, const QString& newName);
 
-    /// The name for a page that is about to be added.
+    /// The name for a page that is about to be added: "首页" for the first, else the first
+    /// "页面_N" that is neither listed nor taken by a file in the folder.
     QString NewPageName() const;
 
     QString name;

@@ -29,7 +29,7 @@ CPage_Editor* EditorSession::Page() const
 bool EditorSession::NewProject(const QString& path, const QString& name)
 {
     tessaro::NewProject(std::make_unique<EProject>(path)).name = name;
-    if (AddPage())
+    if (AddPage(kFirstPageName.toString()))
         return true;
     tessaro::CloseProject();
     return false;
@@ -89,10 +89,13 @@ void EditorSession::OpenFirstPage()
 
 bool EditorSession::AddPage()
 {
-    if (!ClosePage())
-        return false;
+    return ClosePage() && AddPage(Project()->NewPageName());
+}
+
+bool EditorSession::AddPage(const QString& name)
+{
     EProject& project = *Project();
-    std::unique_ptr<CPage_Editor> page = CreatePageEditor(project.NewPageName());
+    std::unique_ptr<CPage_Editor> page = CreatePageEditor(name);
     page->modified = true;
     m_storedPageName.clear();
     project.AddPageName(page->GetName());

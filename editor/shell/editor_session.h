@@ -27,8 +27,9 @@ public:
     EProject* Project() const;
     CPage_Editor* Page() const;
 
-    /// For when no project is open. It gets its first page, and both are saved at once. When that
-    /// fails, which is reported, the project is closed again: nothing has gone into it yet.
+    /// For when no project is open. It gets its first page, and both are saved at once, over any
+    /// files of their names. When that fails, which is reported, the project is closed again:
+    /// nothing has gone into it yet.
     bool NewProject(const QString& path, const QString& name);
 
     /// For when no project is open. It is opened without a page.
@@ -44,7 +45,8 @@ public:
 
     void OpenPage(const QString& name);
     void OpenFirstPage();
-    /// False when the open page stays open, or the new one could not be saved.
+    /// Never saved over a file. False when the open page stays open, or the new one could not be
+    /// saved.
     bool AddPage();
 
     /// Takes a page off the project's list. Its file stays.
@@ -53,6 +55,7 @@ public:
     EditingTools tools;
 
 private:
+    bool AddPage(const QString& name);
     std::unique_ptr<CPage_Editor> CreatePageEditor(const QString& name);
 
     /// For an open page.

@@ -232,12 +232,34 @@ TEST_F(Projects, ANewProjectOrPageThatCannotBeSavedIsReported)
 
     NewProject();
     messages.Take();
-    QDir(folder.Path()).mkdir(u"页面_1"_s);
-    Invoke(u"新增页面");
+    {
+        const FileSizeLimit fullDisk(10);
+        Invoke(u"新增页面");
+    }
     EXPECT_THAT(messages.TakeTexts(), ElementsAre(kSaveFailed));
     SelectPage(u"首页");
     Invoke(u"保存");
     EXPECT_THAT(StoredPages(), ElementsAre(u"首页"_s));
+}
+
+TEST_F(Projects, ANewPageIsNeverSavedOverAFile)
+{
+    // Left by another project, or by a deleted page.
+    folder.Write(u"other/页面_1"_s, "another project's page");
+    NewProject(u"other/plant.tpx"_s);
+    Invoke(u"新增页面");
+    EXPECT_EQ(frame->windowTitle(), u"工程1->页面_2 - Tessaro组态软件"_s);
+
+    messages.WillAnswer(true);
+    DeletePage(u"首页");
+    messages.WillAnswer(true);
+    DeletePage(u"页面_2");
+    messages.Take();
+    Invoke(u"新增页面");
+    EXPECT_EQ(frame->windowTitle(), u"工程1->页面_3 - Tessaro组态软件"_s);
+    EXPECT_EQ(folder.Read(u"other/页面_1"_s), "another project's page");
+    Invoke(u"保存");
+    EXPECT_THAT(messages.TakeTexts(), IsEmpty());
 }
 
 TEST_F(Projects, ARenameIsStoredOnlyTogetherWithItsPage)
