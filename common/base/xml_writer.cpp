@@ -20,9 +20,7 @@ QString EscapeXmlText(QStringView text)
     QString escaped;
     escaped.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n' && !escaped.endsWith(u'\r'))
-            escaped += kXmlLineEnd;
-        else if (CanXmlHold(text, i))
+        if (CanXmlHold(text, i))
             escaped += text[i];
     }
     return escaped.replace(u'&', u"&amp;"_s)

@@ -14,8 +14,8 @@ namespace tessaro {
 inline constexpr QStringView kXmlLineEnd = u"\r\n";
 
 /// Replaces the five markup characters by their entities, and leaves out any character that XML
-/// cannot hold, since a single one would make the whole file unreadable. A line break becomes
-/// CR LF like every other in the file; the reader gives it back as LF.
+/// cannot hold, since a single one would make the whole file unreadable. Line breaks stay as they
+/// are; the reader gives each back as LF.
 QString EscapeXmlText(QStringView text);
 
 /// Appends the first line of a file.

@@ -81,7 +81,9 @@ void WarnUnhandledProperty(const XmlElement& element)
 
 bool AcceptVersion(const XmlElement& root)
 {
-    return LeadingNumber<std::uint32_t>(root.Attribute(kVersion)) <= kFormatVersion
+    // A negative version counts as a later one, as does one beyond any width.
+    const auto version = LeadingNumber<std::int64_t>(root.Attribute(kVersion));
+    return (version >= 0 && version <= kFormatVersion)
         || ShowMessage({.text = u"工程文件版本为更高的软件版本生成，请下载最新版本。\n"
                                 u"如果继续操作，可能导致有某些特性丢失。\n是否继续打开？"_s,
                         .caption = u"提示"_s,

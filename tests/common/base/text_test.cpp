@@ -99,7 +99,7 @@ TEST(XmlWriter, PiecesAreExact)
     EXPECT_EQ(file,
               "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<a v=\"-3\">\r\n<b>\r\n"
               "<c n=\"&apos;%1&quot;\" />\r\n</b>\r\n\r\n"
-              "<d x=\"1\" y=\"&amp;lt;\"><e>4294967295</e>\r\n<f>&lt;\r\n\r\n&gt;</f>\r\n</d>\r\n");
+              "<d x=\"1\" y=\"&amp;lt;\"><e>4294967295</e>\r\n<f>&lt;\n\r\n&gt;</f>\r\n</d>\r\n");
 }
 
 TEST(XmlWriter, LeavesOutWhatXmlCannotHold)

@@ -32,7 +32,7 @@ TEST_F(Reader, AsksBeforeOpeningALaterVersion)
         EXPECT_TRUE(Open(users, version));
     EXPECT_TRUE(messages.Take().empty());
 
-    for (const QString version : {"4", "-1"}) {
+    for (const QString version : {"4", "-1", "4294967296", "99999999999999999999999"}) {
         EXPECT_FALSE(Open(users, version));
         EXPECT_TRUE(GetUserManager().users.empty());
         EXPECT_THAT(

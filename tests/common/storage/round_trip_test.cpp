@@ -17,12 +17,14 @@
 namespace tessaro {
 namespace {
 
-// The expected files are UTF-8 with plain line ends, and show passwords in braces.
+// The expected files are UTF-8 with plain line ends, and show passwords in braces. A line of the
+// file ends after a tag or an empty line; any other line break is one within a text.
 QString Expected(const QString& name)
 {
     const QByteArray text =
         ReadWholeFile(SourceDir() + "tests/common/storage/expected/" + name).value();
-    return QChar(QChar::ByteOrderMark) + QString::fromUtf8(text).replace("\n", "\r\n");
+    static const QRegularExpression lineEnd(R"((?<=[>\n])\n)");
+    return QChar(QChar::ByteOrderMark) + QString::fromUtf8(text).replace(lineEnd, "\r\n");
 }
 
 class Files : public testing::Test {
@@ -105,6 +107,21 @@ TEST(EmptyFiles, KeepEverySectionOfTheProjectAndNothingElse)
 <Page background_color="16119285">
 </Page>
 )"));
+}
+
+TEST(TextFiles, HoldALineBreakAsItIs)
+{
+    const ScratchFolder folder;
+    PlainSession session;
+    session.NewProject(folder.Path("e.tpx"));
+    GetAlarmSettings().sources.push_back({.messages = {"水位高\n请检查"}});
+    ASSERT_TRUE(session.SaveProject());
+
+    const QString element = "<alarm_message>水位高\n请检查</alarm_message>\r\n";
+    const QByteArray bytes(reinterpret_cast<const char*>(element.utf16()), element.size() * 2);
+    EXPECT_TRUE(folder.Read("e.tpx").contains(bytes));
+    ASSERT_TRUE(session.OpenProject(folder.Path("e.tpx")));
+    EXPECT_THAT(GetAlarmSettings().sources.at(0).messages, testing::ElementsAre("水位高\n请检查"));
 }
 
 TEST_F(Files, StayWholeWhenASaveFailsHalfWay)
