@@ -31,12 +31,18 @@ bool CheckPictureFile(const QString& path, const PicNameCache& names)
     return true;
 }
 
-bool CopyIntoFolder(const QString& path, const QString& folder)
+// A system picture is for every project to use where it lies; any other comes into the project.
+bool BringIntoProject(const QString& path, PicNameCache& names)
 {
-    if (IsSamePlace(GetDirPart(path), folder))
+    const QString from = GetDirPart(path);
+    if (IsSamePlace(from, GetSystemPicturesDir()))
         return true;
-    return (QDir().mkpath(folder) && CopyFileSafely(path, folder + GetFileNamePart(path)))
-        || RefuseWithError(u"复制图片文件失败！");
+    const QString folder = GetProjectPicturesDir(names.GetProjectFolder());
+    if (!IsSamePlace(from, folder)
+        && !(QDir().mkpath(folder) && CopyFileSafely(path, folder + GetFileNamePart(path))))
+        return RefuseWithError(u"复制图片文件失败！");
+    names.RebuildProject();
+    return true;
 }
 
 } // namespace
@@ -44,11 +50,9 @@ bool CopyIntoFolder(const QString& path, const QString& folder)
 int ImportPictureFile(PicturesManager& pictures)
 {
     const QString path = AskForPictureFile();
-    const QString folder = GetProjectPicturesDir(pictures.Names().GetProjectFolder());
     if (path.isEmpty() || !CheckPictureFile(path, pictures.Names())
-        || !CopyIntoFolder(path, folder))
+        || !BringIntoProject(path, pictures.Names()))
         return kUnknownPicture;
-    pictures.Names().RebuildProject();
     return pictures.ReloadPicture(GetFileNamePart(path));
 }
 

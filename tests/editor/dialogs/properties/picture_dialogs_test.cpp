@@ -50,6 +50,19 @@ TEST_F(PictureDialogs, AnImportIsCopiedSelectedAndReplacesItsNamesake)
     EXPECT_EQ(WidthOf("泵.png"), 6);
 }
 
+TEST_F(PictureDialogs, ASystemPictureIsUsedWhereItLies)
+{
+    const QString name = u"button_gray_64.png"_s;
+    Edit("Logo", [&](DialogDriver& dialog) {
+        Import(dialog, GetSystemPicturesDir() + name);
+        EXPECT_EQ(dialog.Text(u"选择图片"), name);
+        EXPECT_EQ(dialog.Entries(u"选择图片").count(name), 1);
+        EXPECT_TRUE(dialog.Ok());
+    });
+    EXPECT_THAT(Properties("Logo"), testing::Contains("picture_name=" + name));
+    EXPECT_FALSE(QFileInfo::exists(folder.Path("pictures/" + name)));
+}
+
 TEST_F(PictureDialogs, AFailedImportSaysSoAndLeavesTheProjectsPicture)
 {
     Edit("Lamp", [&](DialogDriver& dialog) {
