@@ -15,23 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether the path, which need not exist yet, is the folder or lies somewhere below it.
-bool LiesWithin(const QString& path, const QString& folder)
-{
-    std::error_code error;
-    fs::path place = fs::weakly_canonical(fs::absolute(path.toStdString(), error), error);
-    for (; !fs::equivalent(place, folder.toStdString(), error); place = place.parent_path()) {
-        if (!place.has_relative_path())
-            return false;
-    }
-    return true;
-}
-
-bool Overlap(const QString& one, const QString& other)
-{
-    return LiesWithin(one, other) || LiesWithin(other, one);
-}
-
 // Removes a file, a link, or a folder with all that is in it. Finding nothing there is a failure:
 // a name that is not UTF-8 is listed under a spelling that leads nowhere.
 bool Delete(const QString& path)

@@ -42,4 +42,21 @@ bool IsSamePlace(const QString& one, const QString& other)
     return std::filesystem::equivalent(one.toStdString(), other.toStdString(), error);
 }
 
+bool LiesWithin(const QString& path, const QString& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path place = fs::weakly_canonical(fs::absolute(path.toStdString(), error), error);
+    for (; !fs::equivalent(place, folder.toStdString(), error); place = place.parent_path()) {
+        if (!place.has_relative_path())
+            return false;
+    }
+    return true;
+}
+
+bool Overlap(const QString& one, const QString& other)
+{
+    return LiesWithin(one, other) || LiesWithin(other, one);
+}
+
 } // namespace tessaro

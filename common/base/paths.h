@@ -21,4 +21,10 @@ bool IsDirectory(const QString& path);
 /// Whether both paths lead to one existing file or folder, however they are spelt.
 bool IsSamePlace(const QString& one, const QString& other);
 
+/// Whether the path, which need not exist yet, is the folder or lies somewhere below it.
+bool LiesWithin(const QString& path, const QString& folder);
+
+/// Whether one of the two is, or lies within, the other.
+bool Overlap(const QString& one, const QString& other);
+
 } // namespace tessaro

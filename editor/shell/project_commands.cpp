@@ -77,7 +77,7 @@ void ProjectCommands::CloseProject()
 
 void ProjectCommands::Publish()
 {
-    ShowWarning(PublishProject(m_session) ? u"发布操作完成。" : u"发布操作失败。");
+    ShowWarning(PublishProject(m_session));
 }
 
 void ProjectCommands::AddPage()

@@ -9,14 +9,32 @@
 #include <QFileInfo>
 
 namespace tessaro::editor {
+namespace {
 
-bool PublishProject(EditorSession& session)
+constexpr QStringView kFailed = u"发布操作失败。";
+
+} // namespace
+
+QString PublishProject(EditorSession& session)
 {
     const EProject* const project = session.Project();
-    return project && session.SaveAll() && session.Page()
-        && QFileInfo(GetProgramDir() + u"Runner"_s).isFile()
-        && IsSamePlace(FindProjectFile(project->GetFolder()), project->GetPath())
-        && SyncFolder(project->GetFolder(), GetPublishedDir());
+    if (!project || !session.SaveAll() || !session.Page()
+        || !QFileInfo(GetProgramDir() + u"Runner"_s).isFile())
+        return kFailed.toString();
+
+    // Runner opens the first project file of its folder.
+    const QString folder = project->GetFolder();
+    const QString firstProject = FindProjectFile(folder);
+    if (firstProject.isEmpty())
+        return kFailed.toString();
+    if (!IsSamePlace(firstProject, project->GetPath()))
+        return u"发布操作失败：执行程序会打开同一文件夹中的 %1，而不是本工程。"_s.arg(
+            GetFileNamePart(firstProject));
+
+    const QString published = GetPublishedDir();
+    if (!IsSamePlace(folder, published) && Overlap(folder, published))
+        return u"发布操作失败：工程所在的文件夹与执行目录重叠，请把工程移到别的文件夹。"_s;
+    return SyncFolder(folder, published) ? u"发布操作完成。"_s : kFailed.toString();
 }
 
 } // namespace tessaro::editor

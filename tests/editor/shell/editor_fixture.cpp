@@ -114,7 +114,7 @@ void EditorTest::NewProject(const QString& fileName,
         dialog->reject();
     });
     Invoke(u"新建工程...", [&](DialogDriver& dialog) {
-        dialog.Type(u"工程路径", folder.Path(fileName));
+        dialog.Type(u"工程路径", QDir::isAbsolutePath(fileName) ? fileName : folder.Path(fileName));
         if (dialog.Ok())
             watch.start(0);
     });

@@ -41,8 +41,8 @@ protected:
     /// Places an element with its tool, which leaves it selected.
     PUI_ControlEditor& Place(QStringView tool, Point point);
 
-    /// Makes the project "工程1" in the scratch folder. `setUpChannels` gets the dialog that
-    /// follows.
+    /// Makes the project "工程1" in the scratch folder, unless the path is absolute.
+    /// `setUpChannels` gets the dialog that follows.
     void NewProject(const QString& fileName = u"plant.tpx"_s,
                     const std::function<void(DialogDriver&)>& setUpChannels = {});
     void OpenProject(const QString& fileName = u"plant.tpx"_s);

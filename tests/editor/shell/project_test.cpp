@@ -13,6 +13,8 @@ using testing::IsEmpty;
 const QString kSavePage = u"当前页面数据已经被修改，是否保存？"_s;
 const QString kSaveProject = u"当前工程已经被修改，是否保存？"_s;
 const QString kSaveFailed = u"保存工程的操作失败！"_s;
+const QString kPublished = u"发布操作完成。"_s;
+const QString kNotPublished = u"发布操作失败。"_s;
 
 class Projects : public EditorTest {
 protected:
@@ -37,12 +39,13 @@ protected:
         return Project().GetPageNames();
     }
 
-    bool Publish()
+    /// What publishing tells.
+    QString Publish()
     {
         Invoke(u"发布工程");
         const QStringList texts = messages.TakeTexts();
-        EXPECT_THAT(texts, ElementsAre(testing::AnyOf(u"发布操作完成。"_s, u"发布操作失败。"_s)));
-        return texts.contains(u"发布操作完成。");
+        EXPECT_EQ(texts.size(), 1);
+        return texts.value(0);
     }
 
     static void InstallRunner() { ASSERT_TRUE(SaveFileSafely(GetProgramDir() + u"Runner"_s, "")); }
@@ -125,7 +128,7 @@ TEST_F(Projects, EveryElementIsPlacedSavedReopenedAndPublished)
 
     InstallRunner();
     Place(u"静态文字", {300, 10});
-    EXPECT_TRUE(Publish());
+    EXPECT_EQ(Publish(), kPublished);
     EXPECT_FALSE(Page().modified);
     for (const QString& file : {u"plant.tpx"_s, u"首页"_s})
         EXPECT_EQ(Published(file), folder.Read(file));
@@ -135,31 +138,44 @@ TEST_F(Projects, PublishingFailsUnlessRunnerWouldOpenThisProject)
 {
     NewProject();
     QDir(GetProgramDir()).mkdir(u"Runner"_s);
-    EXPECT_FALSE(Publish());
+    EXPECT_EQ(Publish(), kNotPublished);
     QDir(GetProgramDir()).rmdir(u"Runner"_s);
     InstallRunner();
 
     const QString foundFirst = folder.Write(u"backup.tpx"_s, "");
-    EXPECT_FALSE(Publish());
+    EXPECT_EQ(Publish(),
+              u"发布操作失败：执行程序会打开同一文件夹中的 backup.tpx，而不是本工程。"_s);
     QFile::remove(foundFirst);
     {
         const FileSizeLimit fullDisk(10);
-        EXPECT_FALSE(Publish());
+        EXPECT_EQ(Publish(), kNotPublished);
     }
     messages.WillAnswer(true);
     DeletePage(u"首页");
     messages.Take();
-    EXPECT_FALSE(Publish());
+    EXPECT_EQ(Publish(), kNotPublished);
 
     folder.Write(u"other/readme"_s, "");
     NewProject(u"other/plant.xml"_s);
-    EXPECT_FALSE(Publish());
+    EXPECT_EQ(Publish(), kNotPublished);
     EXPECT_FALSE(QFileInfo::exists(GetProgramDir() + u"project"_s));
 
     folder.Write(u"third/readme"_s, "");
     NewProject(u"third/plant.tpx"_s);
     QFile::link(u"nowhere"_s, folder.Path(u"third/broken"_s));
-    EXPECT_FALSE(Publish());
+    EXPECT_EQ(Publish(), kNotPublished);
+}
+
+TEST_F(Projects, PublishingSaysThatAProjectMustLieOutsideThePublishedFolder)
+{
+    InstallRunner();
+    QDir(GetProgramDir()).mkpath(u"project/plant"_s);
+    for (const QString& place : {u""_s, u"project/plant/"_s}) {
+        NewProject(GetProgramDir() + place + u"plant.tpx"_s);
+        EXPECT_EQ(Publish(),
+                  u"发布操作失败：工程所在的文件夹与执行目录重叠，请把工程移到别的文件夹。"_s);
+    }
+    EXPECT_FALSE(QFileInfo::exists(GetProgramDir() + u"project/首页"_s));
 }
 
 TEST_F(Projects, PagesAreAddedSelectedAndDeleted)
