@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kTickPeriod{100};
 constexpr QSize kFirstSize{1200, 800};
+constexpr QSize kFrameAllowance{16, 64}; // for the window manager's borders and title
 
 QString FormatMainWindowTitle(const CProject& project)
 {
@@ -33,7 +34,10 @@ CMainFrame::CMainFrame()
     setCentralWidget(m_view);
     m_view->setFocus();
     CreateMenus();
-    resize(kFirstSize.boundedTo(screen()->availableSize()));
+    // Left to itself, a window manager may put the window partly below the screen.
+    const QRect area = screen()->availableGeometry();
+    resize(kFirstSize.boundedTo(area.size() - kFrameAllowance));
+    move(area.center() - rect().center());
 
     connect(&m_tickTimer, &QTimer::timeout, this, &CMainFrame::OnTick);
     connect(&m_watchTimer, &QTimer::timeout, this, &CMainFrame::WatchTerminals);
