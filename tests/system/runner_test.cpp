@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <csignal>
+#include <functional>
 
 namespace tessaro {
 namespace {
@@ -237,35 +238,60 @@ TEST_F(RunnerProgram, SystemMessageShowsWhileThePlcIsAway)
     EXPECT_TRUE(BecomesColored(kUpper, kBarColor));
 }
 
-TEST_F(RunnerProgram, AlarmHistorySurvivesASignalAndARestart)
+TEST_F(RunnerProgram, AlarmHistoryIsWholeHoweverTheProgramEnds)
 {
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+        int exitCode = EXIT_SUCCESS;
+    };
+    const auto signal = [this](int number) {
+        return [this, number] { m_runner->SendSignal(number); };
+    };
+    const Ending endings[] = {
+        {"SIGTERM", signal(SIGTERM)},
+        {"SIGINT", signal(SIGINT)},
+        {"SIGHUP", signal(SIGHUP)},
+        {"the close box", [this] { m_desktop.PressKeys({"alt+F4"}); }},
+        {"the menu",
+         [this] {
+             m_desktop.PressKeys({"alt+s", "Up", "Return"});
+         }},
+        // Last, since nothing shows on the desktop afterwards. Qt then ends the program by exit(1).
+        {"the X server going away", [this] { m_desktop.StopServer(); }, 1},
+    };
+    const QStringList messages = {u"缺水"_s, u"过载"_s, u"超温"_s, u"断料"_s, u"急停"_s, u"门开"_s};
+
     m_draft.backgroundDataSet = {PageDraft::FastBlock(u"1.1.R[40011~40011]")};
-    GetAlarmSettings().sources = {{ParseAddress(u"1.1.R40011").value(), {u"缺水"_s, u"过载"_s}}};
-    m_page.Add<ElementInfo_AlarmHistory>({20, 20, 420, 220});
+    GetAlarmSettings().sources = {{ParseAddress(u"1.1.R40011").value(), messages}};
+    m_page.Add<ElementInfo_AlarmHistory>({20, 20, 420, 420});
+    m_draft.Save();
     const auto history = [this] {
         return QString(QStringDecoder(QStringDecoder::Utf16)(m_folder.Read("alarm_history.db")));
     };
-    const auto raise = [this](int bit, int rowsBefore) {
-        const Rect firstFreeRow = Rect::At({30, 52 + 28 * rowsBefore}, {140, 20});
+
+    // Each run raises one alarm more, too few for the history to be saved on the way.
+    QString before;
+    for (int run = 0; run < std::ssize(endings); ++run) {
+        const Ending& ending = endings[run];
+        SCOPED_TRACE(ending.name);
+        m_plc.Set(kRegisters, 10, 0);
+        LaunchAndWaitForPage();
+        const auto rows = static_cast<int>(before.count(u'\n'));
+        const Rect firstFreeRow = Rect::At({30, 52 + 28 * rows}, {140, 20});
         const QImage empty = Capture(firstFreeRow);
-        m_plc.Set(kRegisters, 10, 1 << bit);
-        EXPECT_TRUE(WaitUntil([&] { return Capture(firstFreeRow) != empty; }));
-    };
-    Start();
+        m_plc.Set(kRegisters, 10, 1 << run);
+        ASSERT_TRUE(WaitUntil([&] { return Capture(firstFreeRow) != empty; }));
 
-    raise(1, 0);
-    EXPECT_EQ(m_runner->Terminate(), EXIT_SUCCESS);
-    const QString firstRun = history();
-    EXPECT_TRUE(firstRun.endsWith(u"@过载\n"));
-
-    m_plc.Set(kRegisters, 10, 0);
-    LaunchAndWaitForPage();
-    raise(0, 1);
-    m_runner->SendSignal(SIGINT);
-    EXPECT_EQ(m_runner->WaitForExit(), EXIT_SUCCESS);
-    EXPECT_TRUE(history().startsWith(firstRun));
-    EXPECT_TRUE(history().endsWith(u"@缺水\n"));
-    EXPECT_EQ(history().count('\n'), 2);
+        ending.end();
+        EXPECT_EQ(m_runner->WaitForExit(), ending.exitCode);
+        m_exitCode = ending.exitCode;
+        const QString now = history();
+        EXPECT_TRUE(now.startsWith(before));
+        EXPECT_TRUE(now.endsWith(u'@' + messages[run] + u'\n'));
+        EXPECT_EQ(now.count(u'\n'), rows + 1);
+        before = now;
+    }
 }
 
 TEST_F(RunnerProgram, FailsWithAMessageWithoutAProjectOrItsStartPage)

@@ -1,5 +1,7 @@
 #include "tests/support/desktop/child_process.h"
 
+#include "tests/support/folders.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -11,6 +13,7 @@ namespace tessaro {
 namespace {
 
 constexpr int kPatienceMs = 60'000;
+const QString kSanitizerExitOption = u"exitcode=66:"_s;
 
 QProcessEnvironment EnvironmentFor(const QString& display)
 {
@@ -22,6 +25,13 @@ QProcessEnvironment EnvironmentFor(const QString& display)
     for (const char* name : {"QT_SCALE_FACTOR", "QT_IM_MODULE", "SESSION_MANAGER", "XMODIFIERS"})
         environment.remove(name);
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // A sanitizer's report must not pass for an exit code that a test expects, such as the 1 of a
+    // program whose display went away.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        environment.insert(name, kSanitizerExitOption + environment.value(name));
+    environment.insert("LSAN_OPTIONS",
+                       "suppressions=" + SourceDir() + "tests/support/desktop/leaks.supp:"
+                           + environment.value("LSAN_OPTIONS"));
     return environment;
 }
 

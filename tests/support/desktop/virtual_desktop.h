@@ -25,6 +25,10 @@ public:
     /// The program must not outlive the desktop.
     std::unique_ptr<ChildProcess> Start(const QString& program) const;
 
+    /// Ends the X server, as a session that ends does, and with it every connection to it. Nothing
+    /// can be shown on the desktop afterwards.
+    void StopServer() { m_server.Terminate(); }
+
     /// The visible window with exactly this title, if there is one now.
     DesktopWindow FindWindow(const QString& title) const;
 
