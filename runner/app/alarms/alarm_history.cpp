@@ -13,12 +13,12 @@ constexpr int kMostUnsaved = 20;
 constexpr char16_t kSeparator = u'@';
 constexpr char16_t kLineEnd = u'\n';
 
+} // namespace
+
 QString OnOneLine(QString message)
 {
     return message.replace(u"\r\n"_s, u" "_s).replace(u'\r', u' ').replace(kLineEnd, u' ');
 }
-
-} // namespace
 
 AlarmHistory::AlarmHistory(QString path, std::size_t capacity)
     : m_path(std::move(path))
@@ -38,7 +38,7 @@ void AlarmHistory::Save()
 {
     QString text;
     for (const HistoryAlarmInfo& entry : m_entries)
-        text += FormatLocalTime(entry.time) + kSeparator + OnOneLine(entry.message) + kLineEnd;
+        text += FormatLocalTime(entry.time) + kSeparator + entry.message + kLineEnd;
     std::ignore = SaveUtf16File(m_path, text);
     m_unsaved = 0;
 }
@@ -59,6 +59,7 @@ void AlarmHistory::Load()
 
 void AlarmHistory::Keep(HistoryAlarmInfo entry)
 {
+    entry.message = OnOneLine(std::move(entry.message));
     m_entries.push_back(std::move(entry));
     if (m_entries.size() > m_capacity)
         m_entries.pop_front();

@@ -15,6 +15,9 @@ struct HistoryAlarmInfo {
     bool operator==(const HistoryAlarmInfo&) const = default;
 };
 
+/// A message as the lists show it and the file keeps it: its line breaks become spaces.
+QString OnOneLine(QString message);
+
 /// The alarms raised last, and the file that keeps them from one run to the next: UTF-16, oldest
 /// first, a line such as "2013.09.22 08:05:03@message" for each.
 class AlarmHistory {

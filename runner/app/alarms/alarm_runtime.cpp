@@ -14,8 +14,12 @@ void AlarmRuntime::BindAlarmSources(const AlarmSettings& settings,
 {
     for (const AlarmSource& source : settings.sources) {
         if (auto variable = communication.CreateVariable(source.address, BitAccess::No,
-                                                         MonitorScope::Background))
-            m_sources.push_back({source.messages, std::move(variable)});
+                                                         MonitorScope::Background)) {
+            QStringList messages;
+            for (const QString& message : source.messages)
+                messages << OnOneLine(message);
+            m_sources.push_back({std::move(messages), std::move(variable)});
+        }
     }
 }
 

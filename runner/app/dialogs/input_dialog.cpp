@@ -37,7 +37,9 @@ bool CDlgInputData::ApplyText()
 {
     const QByteArray text = m_line->text().toUtf8();
     if (text.size() > m_request.textLength)
-        return Refuse(m_line, u"文字长度超过最大长度 %1 ！"_s.arg(m_request.textLength));
+        return Refuse(
+            m_line,
+            u"文字长度超过最大长度 %1 字节（一个汉字占 3 字节）！"_s.arg(m_request.textLength));
 
     m_value = DataValue::Text(text, m_request.textLength);
     return true;
@@ -51,14 +53,15 @@ bool CDlgInputData::ApplyNumber()
     if (m_line->text().isEmpty())
         return Refuse(m_line, u"输入数据不能为空！"_s);
 
+    // Both refusals name the element's range when it has one, and the type's otherwise.
+    const bool limited = m_request.checkRange;
+    const Number minimum = limited ? static_cast<Number>(m_request.minimum) : Limits::min();
+    const Number maximum = limited ? static_cast<Number>(m_request.maximum) : Limits::max();
+
     const std::optional<Number> number = ParseNumber<Number>(m_line->text());
     if (!number)
-        return Refuse(m_line,
-                      u"请输入 %1 ~ %2 之间的整数！"_s.arg(Limits::min()).arg(Limits::max()));
-
-    const auto minimum = static_cast<Number>(m_request.minimum);
-    const auto maximum = static_cast<Number>(m_request.maximum);
-    if (m_request.checkRange && (*number < minimum || *number >= maximum))
+        return Refuse(m_line, u"请输入 %1 ~ %2 之间的整数！"_s.arg(minimum).arg(maximum));
+    if (limited && (*number < minimum || *number >= maximum))
         return Refuse(m_line, u"数据不在许可范围内: %1 ~ %2 !"_s.arg(minimum).arg(maximum));
 
     m_value = {m_request.type, static_cast<std::make_unsigned_t<Number>>(*number)};

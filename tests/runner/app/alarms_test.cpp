@@ -158,5 +158,26 @@ TEST_F(Alarms, ListIsDraggedByItsRowsAndStaysThereUntilTheAlarmsChange)
     EXPECT_EQ(table.GetScrollPosition(), 0);
 }
 
+TEST_F(Alarms, MessageWithALineBreakIsShownOnOneLineAsItIsAfterARestart)
+{
+    GetAlarmSettings().sources = {
+        {ParseAddress(u"@D0").value(), {u"缺水\r\n请加水"_s, u"过载\n停机"_s}}};
+    m_page.Add<ElementInfo_AlarmList>({0, 0, 400, 200});
+    m_page.Add<ElementInfo_AlarmHistory>({0, 200, 400, 400});
+    const auto history = [] { return Listed(Shown<ElementInfo_AlarmHistory>(1).visual).mid(0, 2); };
+    const QStringList newestFirst = {u"过载 停机"_s, u"缺水 请加水"_s};
+    Start();
+
+    SetWord(0, 0b11);
+    Frame();
+    EXPECT_EQ(Listed(Shown<ElementInfo_AlarmList>(0).visual), newestFirst);
+    EXPECT_EQ(history(), newestFirst);
+
+    SetWord(0, 0);
+    CloseRuntimeProject();
+    Start();
+    EXPECT_EQ(history(), newestFirst);
+}
+
 } // namespace
 } // namespace tessaro::runner

@@ -29,7 +29,8 @@ const InputCase kInputs[] = {
     {kPercent, u" 99 ", DataValue{Word, 99}},
     {kPercent, u"100", u"数据不在许可范围内: 0 ~ 100 !"},
     {kPercent, u"-1", u"数据不在许可范围内: 0 ~ 100 !"},
-    {kPercent, u"65541", kNoWord}, // whose low half is in range
+    {kPercent, u"65541", u"请输入 0 ~ 100 之间的整数！"}, // whose low half is in range
+    {kPercent, u"abc", u"请输入 0 ~ 100 之间的整数！"},
     {{Word}, u"", u"输入数据不能为空！"},
     {{Word}, u"abc", kNoWord},
     {{Word}, u"1.5", kNoWord},
@@ -43,7 +44,7 @@ const InputCase kInputs[] = {
      DataValue{UnsignedDoubleWord, 3'000'000'000}},
     {{UnsignedDoubleWord, true, 1, -1}, u"0", u"数据不在许可范围内: 1 ~ 4294967295 !"},
     {kSixBytes, u"水泵", DataValue::Text("\xE6\xB0\xB4\xE6\xB3\xB5", 6)},
-    {kSixBytes, u"水泵1", u"文字长度超过最大长度 6 ！"},
+    {kSixBytes, u"水泵1", u"文字长度超过最大长度 6 字节（一个汉字占 3 字节）！"},
     {kSixBytes, u"", DataValue::Text("", 6)},
 };
 
