@@ -28,6 +28,11 @@ public:
     virtual void SetRect(const Rect& rect) = 0;
     virtual void Draw(CCanvas& canvas) = 0;
 
+    /// Around every pixel that Draw would now change, marks and all, which may lie outside
+    /// GetRect; empty while nothing would be drawn. It follows what the control shows, so whoever
+    /// changes that redraws what it was before and what it is after.
+    virtual Rect GetDrawnRect(CCanvas& canvas) const = 0;
+
     /// The control's record. A wrapper answers with the record of what it wraps.
     virtual UIInfo& GetInfo() = 0;
     const UIInfo& GetInfo() const { return const_cast<PControl*>(this)->GetInfo(); }

@@ -2,12 +2,25 @@
 
 namespace tessaro {
 
-void DrawInvalidIcon(CCanvas& canvas, const Rect& element)
+namespace {
+
+const Texture& InvalidIcon()
 {
     static const Texture icon(QImage(u":/icons/marks/invalid.png"_s));
-    const Size size = icon.GetSize();
-    canvas.Device().DrawTexture(
-        Rect::At({element.right, element.top}, size).Translated(-size.width, 0), icon);
+    return icon;
+}
+
+} // namespace
+
+void DrawInvalidIcon(CCanvas& canvas, const Rect& element)
+{
+    canvas.Device().DrawTexture(InvalidIconRect(element), InvalidIcon());
+}
+
+Rect InvalidIconRect(const Rect& element)
+{
+    const Size size = InvalidIcon().GetSize();
+    return Rect::At({element.right, element.top}, size).Translated(-size.width, 0);
 }
 
 void DrawLockIcon(CCanvas& canvas, const Rect& rect)

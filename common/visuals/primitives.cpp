@@ -57,18 +57,22 @@ void DrawTextInRect(CCanvas& canvas, const TextStyle& style, const Rect& rect)
         canvas.Device().DrawText(rect, style.text, *font, alignment, ToRgba(style.color));
 }
 
-void DrawCaption(CCanvas& canvas, const Rect& rect, const QString& text, CaptionPlace place)
+Rect CaptionRect(const Rect& rect, CaptionPlace place)
 {
     if (rect.IsEmpty())
-        return;
+        return {};
     const int edge = place == CaptionPlace::Top ? rect.top : rect.bottom;
     const int rise = place == CaptionPlace::Top ? 0 : kCaptionHeight;
-    const Rect box = Rect{rect.left, edge, rect.right, edge}.Adjusted(0, -rise, -kCaptionInset,
-                                                                      kCaptionHeight - rise);
+    return Rect{rect.left, edge, rect.right, edge}.Adjusted(0, -rise, -kCaptionInset,
+                                                            kCaptionHeight - rise);
+}
+
+void DrawCaption(CCanvas& canvas, const Rect& rect, const QString& text, CaptionPlace place)
+{
     DrawTextInRect(
         canvas,
         {text, kCaptionColor, canvas.Fonts().GetFont(kCaptionPoints, false), TextAlign::Right},
-        box.Intersected(rect));
+        CaptionRect(rect, place));
 }
 
 void FillRect(CCanvas& canvas, const Rect& rect, Color color)
@@ -141,6 +145,14 @@ int Arc::Sweep() const
 QPointF Arc::At(double fraction) const
 {
     return OnCircle(centre + kArcOffset, radius, from - Sweep() * fraction);
+}
+
+Rect CircleBounds(QPointF centre, double radius)
+{
+    constexpr int kSoftEdge = 2;
+    const double reach = std::abs(radius) + kSoftEdge;
+    return {Saturate(std::floor(centre.x() - reach)), Saturate(std::floor(centre.y() - reach)),
+            Saturate(std::ceil(centre.x() + reach)), Saturate(std::ceil(centre.y() + reach))};
 }
 
 std::vector<QPointF> BuildArcVertices(const Arc& arc, int count)

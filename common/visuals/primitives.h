@@ -22,8 +22,12 @@ void DrawTextInRect(CCanvas& canvas, const TextStyle& style, const Rect& rect);
 
 enum class CaptionPlace { Top, Bottom };
 
-/// The small grey text with which the editor notes an element's name or address inside it.
+/// The small grey text with which the editor notes an element's name or address inside it. On an
+/// element lower than the text, it reaches out of it.
 void DrawCaption(CCanvas& canvas, const Rect& rect, const QString& text, CaptionPlace place);
+
+/// Where DrawCaption writes; empty for an empty rectangle.
+Rect CaptionRect(const Rect& rect, CaptionPlace place);
 
 void FillRect(CCanvas& canvas, const Rect& rect, Color color);
 void FrameRect(CCanvas& canvas, const Rect& rect, Color color);
@@ -60,6 +64,9 @@ struct Arc {
     /// The point that lies a fraction of the way along it.
     QPointF At(double fraction) const;
 };
+
+/// The pixels that a circle can touch, soft edges and all, whether drawn as a ring or along an arc.
+Rect CircleBounds(QPointF centre, double radius);
 
 /// Evenly spaced points from one end of an arc to the other; none when its angles are equal.
 std::vector<QPointF> BuildArcVertices(const Arc& arc, int count);

@@ -1,22 +1,35 @@
 #include "common/visuals/redraw.h"
 
+#include <utility>
+
 namespace tessaro {
 namespace {
 
+/// The shown elements in z-order, each with what it draws, found once for all the rectangles.
+using DrawnElements = std::vector<std::pair<PControl*, Rect>>;
+
+DrawnElements CollectDrawn(CCanvas& canvas, const ControlManager& controls)
+{
+    DrawnElements drawn;
+    drawn.reserve(controls.Elements().size());
+    for (const auto& element : controls.Elements())
+        if (element->IsShown())
+            if (const Rect rect = element->GetDrawnRect(canvas); !rect.IsEmpty())
+                drawn.emplace_back(element.get(), rect);
+    return drawn;
+}
+
 /// Clears and draws one rectangle before the next is begun, or else what is translucent would be
 /// drawn twice where two overlap.
-void Repaint(CCanvas& canvas, const ControlManager& controls, const Rect& rect)
+void Repaint(CCanvas& canvas, const DrawnElements& elements, const Rect& rect)
 {
     if (rect.IsEmpty())
         return;
     const Rect cleared = rect.Inflated(CCanvas::kMargin);
     const Raster::Scissor scissor(canvas.Device(), cleared);
     canvas.ClearRect(rect);
-
-    // An element further left or further up reaches in with its outline.
-    const Rect reach = cleared.Adjusted(-1, -1, 0, 0);
-    for (const auto& element : controls.Elements())
-        if (element->IsShown() && element->GetRect().Intersects(reach))
+    for (const auto& [element, drawn] : elements)
+        if (drawn.Intersects(cleared))
             element->Draw(canvas);
 }
 
@@ -27,13 +40,22 @@ void RedrawRects(CCanvas& canvas, const ControlManager& controls, std::span<cons
     if (!canvas.IsDeviceOk() && !canvas.ResetDevice())
         return;
 
+    const DrawnElements elements = CollectDrawn(canvas, controls);
     Rect changed;
     for (const Rect& rect : rects) {
-        Repaint(canvas, controls, rect);
+        Repaint(canvas, elements, rect);
         changed = changed.United(rect);
     }
     if (!changed.IsEmpty())
         canvas.Present(changed);
+}
+
+void NoteChange(std::vector<Rect>& dirty, const Rect& before, const Rect& after)
+{
+    if (before.Intersects(after))
+        dirty.push_back(before.United(after));
+    else
+        dirty.insert(dirty.end(), {before, after});
 }
 
 void RedrawRect(CCanvas& canvas, const ControlManager& controls, const Rect& rect)
@@ -48,13 +70,14 @@ void RedrawAll(CCanvas& canvas, const ControlManager& controls)
 
 void RedrawElement(CCanvas& canvas, const ControlManager& controls, const PControl& element)
 {
-    RedrawRect(canvas, controls, element.GetRect());
+    RedrawRect(canvas, controls, element.GetDrawnRect(canvas));
 }
 
 void DrawRubberBand(CCanvas& canvas, const ControlManager& controls, const Rect& band,
                     const Rect& previous)
 {
-    Repaint(canvas, controls, previous);
+    if (!previous.IsEmpty())
+        Repaint(canvas, CollectDrawn(canvas, controls), previous);
     if (!band.IsEmpty())
         canvas.DrawDashedRect(band);
     canvas.Present(previous.United(band));

@@ -67,7 +67,8 @@ public:
 };
 
 /// The drawable half of a page element. `Self` supplies `Paint(CCanvas&)`, which is called while
-/// the visual is shown and its rectangle is not empty.
+/// the visual is shown and its rectangle is not empty. What it paints beyond its rectangle and the
+/// outline on the right and bottom edges, it also tells by a `PaintedRect(CCanvas&)` of its own.
 template <typename Self, typename Record, VisualKind Kind>
 class Visual : public PControl {
 public:
@@ -88,21 +89,31 @@ public:
     Rect GetRect() const final { return info.rect; }
     void SetRect(const Rect& rect) override { info.rect = rect; }
 
-    /// Keeps to the rectangle and the outline on its right and bottom edges. A redraw meets only
-    /// the elements whose rectangles it meets, so whatever spilt further would be left behind.
     void Draw(CCanvas& canvas) final
     {
-        if (!IsShown() || info.rect.IsEmpty())
-            return;
-        const Raster::Scissor inside(canvas.Device(),
-                                     info.rect.Adjusted(0, 0, CCanvas::kMargin, CCanvas::kMargin));
-        static_cast<const Self&>(*this).Paint(canvas);
+        if (IsDrawn())
+            static_cast<const Self&>(*this).Paint(canvas);
+    }
+
+    Rect GetDrawnRect(CCanvas& canvas) const final
+    {
+        return IsDrawn() ? static_cast<const Self&>(*this).PaintedRect(canvas) : Rect{};
     }
 
     Info& GetInfo() final { return info; }
     const Info& GetInfo() const { return info; }
 
     Info info;
+
+protected:
+    /// The rectangle and the outline on its right and bottom edges.
+    Rect PaintedRect(CCanvas&) const
+    {
+        return info.rect.Adjusted(0, 0, CCanvas::kMargin, CCanvas::kMargin);
+    }
+
+private:
+    bool IsDrawn() const { return IsShown() && !info.rect.IsEmpty(); }
 };
 
 } // namespace tessaro

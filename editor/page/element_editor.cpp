@@ -79,6 +79,14 @@ void PUI_ControlEditor::Draw(CCanvas& canvas)
         DrawSelectionMarks(canvas, GetRawRect());
 }
 
+Rect PUI_ControlEditor::GetDrawnRect(CCanvas& canvas) const
+{
+    // The handles lie in the margin, and their outlines on its right and bottom edges.
+    const Rect drawn = m_element->GetDrawnRect(canvas);
+    return selected ? drawn.United(GetRect().Adjusted(0, 0, CCanvas::kMargin, CCanvas::kMargin))
+                    : drawn;
+}
+
 UIInfo& PUI_ControlEditor::GetInfo()
 {
     return m_element->GetInfo();

@@ -38,6 +38,7 @@ public:
     void Offset(std::int64_t dx, std::int64_t dy) { SetRect(GetRect().Translated(dx, dy)); }
 
     void Draw(CCanvas& canvas) override;
+    Rect GetDrawnRect(CCanvas& canvas) const override;
     using PControl::GetInfo;
     UIInfo& GetInfo() override;
     void Refresh() override;

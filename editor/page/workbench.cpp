@@ -47,13 +47,13 @@ void Workbench::Select(Elements elements)
 {
     std::vector<Rect> dirty;
     for (PUI_ControlEditor* const element : m_selection) {
-        dirty.push_back(element->GetRect());
+        dirty.push_back(element->GetDrawnRect(m_canvas));
         element->selected = false;
     }
     m_selection = std::move(elements);
     for (PUI_ControlEditor* const element : m_selection) {
         element->selected = true;
-        dirty.push_back(element->GetRect());
+        dirty.push_back(element->GetDrawnRect(m_canvas));
     }
     RedrawRects(m_canvas, m_controls, dirty);
 }
@@ -81,7 +81,7 @@ OwnedElements Workbench::TakeElementsOffPage(const Elements& elements)
     OwnedElements taken;
     std::vector<Rect> dirty;
     for (PUI_ControlEditor* const element : elements) {
-        dirty.push_back(element->GetRect());
+        dirty.push_back(element->GetDrawnRect(m_canvas));
         element->selected = false;
         element->GetInfo().ClearName();
         taken.emplace_back(static_cast<PUI_ControlEditor*>(m_controls.Remove(*element).release()));
@@ -96,13 +96,9 @@ void Workbench::Change(const Elements& elements,
 {
     std::vector<Rect> dirty;
     for (PUI_ControlEditor* const element : elements) {
-        const Rect before = element->GetRect();
+        const Rect before = element->GetDrawnRect(m_canvas);
         change(*element);
-        const Rect after = element->GetRect();
-        if (before.Intersects(after))
-            dirty.push_back(before.United(after));
-        else
-            dirty.insert(dirty.end(), {before, after});
+        NoteChange(dirty, before, element->GetDrawnRect(m_canvas));
     }
     RedrawRects(m_canvas, m_controls, dirty);
 }

@@ -104,7 +104,7 @@ void FitColumns(PControl& visual)
 
 // The caption at the bottom of an element: its address, or the page that it leads to.
 template <typename Record>
-QString BottomCaption(const Record& record, const DisplayFlags& flags)
+QString BottomCaptionOf(const Record& record, const DisplayFlags& flags)
 {
     if constexpr (std::is_same_v<Record, ElementInfo_ButtonGotoPage>) {
         return record.targetPage;
@@ -144,16 +144,41 @@ void P_Element::SetRect(const Rect& rect)
 
 void P_Element::Draw(CCanvas& canvas)
 {
-    const DisplayFlags& flags = GetAppEnvironment().displayFlags;
     const Rect rect = GetRect();
     m_record->GetVisual().Draw(canvas);
-    if (flags.names)
-        DrawCaption(canvas, rect, m_record->GetName(), CaptionPlace::Top);
+    DrawCaption(canvas, rect, TopCaption(), CaptionPlace::Top);
     if (!m_valid)
         DrawInvalidIcon(canvas, rect);
+    DrawCaption(canvas, rect, BottomCaption(), CaptionPlace::Bottom);
+}
+
+Rect P_Element::GetDrawnRect(CCanvas& canvas) const
+{
+    if (!IsShown())
+        return {};
+    const Rect rect = GetRect();
+    Rect drawn = m_record->GetVisual().GetDrawnRect(canvas);
+    if (!TopCaption().isEmpty())
+        drawn = drawn.United(CaptionRect(rect, CaptionPlace::Top));
+    if (!m_valid)
+        drawn = drawn.United(InvalidIconRect(rect));
+    if (!BottomCaption().isEmpty())
+        drawn = drawn.United(CaptionRect(rect, CaptionPlace::Bottom));
+    return drawn;
+}
+
+QString P_Element::TopCaption() const
+{
+    return GetAppEnvironment().displayFlags.names ? m_record->GetName() : QString();
+}
+
+QString P_Element::BottomCaption() const
+{
+    QString caption;
     VisitRecord(*m_record, [&](const auto& record) {
-        DrawCaption(canvas, rect, BottomCaption(record, flags), CaptionPlace::Bottom);
+        caption = BottomCaptionOf(record, GetAppEnvironment().displayFlags);
     });
+    return caption;
 }
 
 void P_Element::Refresh()

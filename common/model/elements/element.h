@@ -28,6 +28,7 @@ public:
     Rect GetRect() const override { return m_record->GetVisual().GetRect(); }
     void SetRect(const Rect& rect) override;
     void Draw(CCanvas& canvas) override;
+    Rect GetDrawnRect(CCanvas& canvas) const override;
 
     /// Validates, and lets the visual show what the record now says.
     void Refresh() override;
@@ -37,6 +38,10 @@ public:
     bool IsValid() const { return m_valid; }
 
 private:
+    // Empty where there is none.
+    QString TopCaption() const;
+    QString BottomCaption() const;
+
     std::unique_ptr<ElementInfo> m_record;
     bool m_valid = false;
 };

@@ -22,10 +22,21 @@ void UIAlarmInfo::CloneFrom(const UIAlarmInfo& source)
     SetName(source.GetName());
 }
 
+QPointF P_UIAlarm::Centre() const
+{
+    const double radius = Radius();
+    return {info.rect.left + radius, info.rect.top + radius};
+}
+
+double P_UIAlarm::Radius() const
+{
+    return std::min(info.rect.Width(), info.rect.Height()) / 2.0;
+}
+
 void P_UIAlarm::Paint(CCanvas& canvas) const
 {
-    const double radius = std::min(info.rect.Width(), info.rect.Height()) / 2.0;
-    const QPointF centre(info.rect.left + radius, info.rect.top + radius);
+    const double radius = Radius();
+    const QPointF centre = Centre();
     const std::vector<QPointF> rim = BuildArcVertices({centre, radius}, kRimPoints);
 
     Raster& raster = canvas.Device();
@@ -34,6 +45,12 @@ void P_UIAlarm::Paint(CCanvas& canvas) const
     raster.DrawLineStrip(BuildArcVertices({centre, radius / 4}, kInnerRingPoints), kGlowColor);
     raster.DrawLineStrip(BuildArcVertices({centre, kCentreRingRadius}, kCentreRingPoints),
                          kGlowColor);
+}
+
+Rect P_UIAlarm::PaintedRect(CCanvas&) const
+{
+    // The centre ring keeps its size, and overhangs a lamp too small for it.
+    return CircleBounds(Centre(), Radius()).United(CircleBounds(Centre(), kCentreRingRadius));
 }
 
 } // namespace tessaro

@@ -14,6 +14,11 @@ struct UIAlarmInfo : VisualRecord<UIAlarmInfo, 128, 128> {
 class P_UIAlarm final : public Visual<P_UIAlarm, UIAlarmInfo, VisualKind::UIAlarm> {
 public:
     void Paint(CCanvas& canvas) const;
+    Rect PaintedRect(CCanvas& canvas) const;
+
+private:
+    QPointF Centre() const;
+    double Radius() const;
 };
 
 } // namespace tessaro

@@ -74,12 +74,28 @@ void P_ProgBar::Paint(CCanvas& canvas) const
 
 Rect P_SlideBar::ThumbRect() const
 {
+    return ThumbRectAt(info.Share(Travel()));
+}
+
+double P_SlideBar::Travel() const
+{
+    return Length(info.rect, info.direction) - 2 * kThumbRadius;
+}
+
+Rect P_SlideBar::ThumbRectAt(double travelled) const
+{
     if (!IsKnown(info.direction))
         return {};
-    const double travel = Length(info.rect, info.direction) - 2 * kThumbRadius;
-    const Rect reached =
-        FirstPart(CentreLine(info), info.direction, kThumbRadius + info.Share(travel));
+    const Rect reached = FirstPart(CentreLine(info), info.direction, kThumbRadius + travelled);
     return Rect::At({reached.right, reached.top}, {}).Inflated(kThumbRadius);
+}
+
+Rect P_SlideBar::Track() const
+{
+    const bool isUpright = info.direction == BarDirection::Up;
+    const int dx = isUpright ? kTrackHalfWidth : -kThumbRadius;
+    const int dy = isUpright ? -kThumbRadius : kTrackHalfWidth;
+    return CentreLine(info).Adjusted(-dx, -dy, dx, dy);
 }
 
 void P_SlideBar::Paint(CCanvas& canvas) const
@@ -87,10 +103,7 @@ void P_SlideBar::Paint(CCanvas& canvas) const
     if (!IsKnown(info.direction))
         return;
 
-    const bool isUpright = info.direction == BarDirection::Up;
-    const int dx = isUpright ? kTrackHalfWidth : -kThumbRadius;
-    const int dy = isUpright ? -kThumbRadius : kTrackHalfWidth;
-    const Rect track = CentreLine(info).Adjusted(-dx, -dy, dx, dy);
+    const Rect track = Track();
     const double travelled = std::trunc(info.Share(Length(info.rect, info.direction)));
     const Color dark = Shade(info.backColor, kTravelledShade);
     FillRect(canvas, track, info.backColor);
@@ -101,6 +114,17 @@ void P_SlideBar::Paint(CCanvas& canvas) const
         DrawTextureOverColor(canvas, ThumbRect(), *thumb, info.barColor);
         DrawRing(canvas, ThumbRect(), kThumbRingPoints, dark);
     }
+}
+
+Rect P_SlideBar::PaintedRect(CCanvas& canvas) const
+{
+    if (!IsKnown(info.direction))
+        return {};
+    // Wherever the thumb is, so that moving it needs only the slide bar redrawn.
+    return Visual::PaintedRect(canvas)
+        .United(Track())
+        .United(ThumbRectAt(0))
+        .United(ThumbRectAt(Travel()));
 }
 
 } // namespace tessaro

@@ -44,9 +44,16 @@ public:
     static constexpr int kThumbRadius = 9;
 
     void Paint(CCanvas& canvas) const;
+    Rect PaintedRect(CCanvas& canvas) const;
 
     /// Where the thumb is; empty for an unknown direction.
     Rect ThumbRect() const;
+
+private:
+    /// How far the thumb's centre can go.
+    double Travel() const;
+    Rect ThumbRectAt(double travelled) const;
+    Rect Track() const;
 };
 
 } // namespace tessaro

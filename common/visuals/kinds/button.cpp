@@ -20,20 +20,25 @@ struct ButtonContent {
     Rect text;
 };
 
+Rect TopBand(const Rect& rect)
+{
+    return Rect{rect.left, rect.top, rect.right, rect.top}.Adjusted(0, 0, 0, kHighlightHeight);
+}
+
+Rect BottomBand(const Rect& rect)
+{
+    return Rect{rect.left, rect.bottom, rect.right, rect.bottom}.Adjusted(0, -kShadowHeight, 0, 0);
+}
+
 void DrawRaisedFace(CCanvas& canvas, const Rect& rect, Color fill)
 {
     Raster& raster = canvas.Device();
-    const Raster::Scissor inside(raster, rect);
     const auto shade = [fill](int amount) { return ToRgba(Shade(fill, amount)); };
-    const Rect topEdge{rect.left, rect.top, rect.right, rect.top};
-    const Rect bottomEdge{rect.left, rect.bottom, rect.right, rect.bottom};
     const Rect inner = rect.Inflated(-1);
 
     raster.FillRect(rect, ToRgba(fill));
-    raster.FillGradient(topEdge.Adjusted(0, 0, 0, kHighlightHeight), shade(kHighlight),
-                        shade(kBevel));
-    raster.FillGradient(bottomEdge.Adjusted(0, -kShadowHeight, 0, 0), shade(-kBevel),
-                        shade(kShadow));
+    raster.FillGradient(TopBand(rect), shade(kHighlight), shade(kBevel));
+    raster.FillGradient(BottomBand(rect), shade(-kBevel), shade(kShadow));
     raster.DrawLine(QPoint(inner.left, inner.top), QPoint(inner.left, inner.bottom), shade(kBevel));
     raster.DrawLine(QPoint(inner.right, inner.top), QPoint(inner.right, inner.bottom),
                     shade(-kBevel));
@@ -79,13 +84,24 @@ void P_Button::Paint(CCanvas& canvas) const
         DrawRaisedFace(canvas, info.rect, info.fillColor);
     FrameChamferRect(canvas, info.rect, Shade(info.fillColor, kShadow));
 
-    // Content larger than the button stays centred on it, and is cut at its edges.
-    const Raster::Scissor inside(canvas.Device(), info.rect);
+    // Content larger than the button stays centred on it, and overhangs both edges.
     const ButtonContent content = LayoutButtonContent(canvas, info, pressed);
     if (!content.picture.IsEmpty())
         if (const Texture* texture = canvas.Pictures().GetPictureTexture(info.picture))
             canvas.Device().DrawTexture(content.picture, *texture);
     DrawTextInRect(canvas, info.text, content.text);
+}
+
+Rect P_Button::PaintedRect(CCanvas& canvas) const
+{
+    // Either way up, so that a press and a release need only redraw the button.
+    Rect painted =
+        Visual::PaintedRect(canvas).United(TopBand(info.rect)).United(BottomBand(info.rect));
+    for (const bool isPressed : {false, true}) {
+        const ButtonContent content = LayoutButtonContent(canvas, info, isPressed);
+        painted = painted.United(content.picture).United(content.text);
+    }
+    return painted;
 }
 
 } // namespace tessaro

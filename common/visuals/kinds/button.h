@@ -25,6 +25,7 @@ public:
     P_Button();
 
     void Paint(CCanvas& canvas) const;
+    Rect PaintedRect(CCanvas& canvas) const;
 
     bool pressed = false;
 };

@@ -89,9 +89,14 @@ void DrawLabels(CCanvas& canvas, const InstrBoardInfo& info, const Arc& scale)
     });
 }
 
+double NeedleTip(const Arc& scale)
+{
+    return std::trunc(scale.radius * kNeedleEnd) + kNeedleTail;
+}
+
 void DrawNeedle(Raster& raster, const Texture& texture, const Arc& scale, double angle)
 {
-    const double tip = std::trunc(scale.radius * kNeedleEnd) + kNeedleTail;
+    const double tip = NeedleTip(scale);
     const QTransform turn =
         QTransform().translate(scale.centre.x(), scale.centre.y()).rotate(angle);
     raster.DrawQuad({{{turn.map(QPointF(-kNeedleTail, kNeedleTailHalfWidth)), {0, 1}},
@@ -123,30 +128,58 @@ double InstrBoardInfo::NeedleAngle() const
     return 360 - startAngle % 360 + sweep * (value - minimum) / (maximum - minimum);
 }
 
-void P_InstrBoard::Paint(CCanvas& canvas) const
+P_InstrBoard::Dial P_InstrBoard::LayOutDial() const
 {
-    PicturesManager& pictures = canvas.Pictures();
     const int size = std::min(info.rect.Width(), info.rect.Height());
     const double radius = size / 2.0;
     const QPointF centre(info.rect.left + radius, info.rect.top + radius);
-    const Arc scale{centre, radius - kScaleInset, info.startAngle, info.endAngle};
+    return {.square = Rect::At(info.rect.TopLeft(), {size, size}),
+            .scale = {centre, radius - kScaleInset, info.startAngle, info.endAngle},
+            .caption = Around(centre + QPointF(0, kCaptionDrop), size / 2 - kCaptionInset,
+                              kCaptionHalfHeight),
+            .axle = Around(centre, kAxleRadius, kAxleRadius)};
+}
+
+bool P_InstrBoard::HasScale() const
+{
+    return info.majorTicks > 1 && info.startAngle != info.endAngle;
+}
+
+void P_InstrBoard::Paint(CCanvas& canvas) const
+{
+    PicturesManager& pictures = canvas.Pictures();
+    const Dial dial = LayOutDial();
 
     if (const Texture* face = pictures.GetProgramPicture(u"light.png"_s)) {
-        const Rect square = Rect::At(info.rect.TopLeft(), {size, size});
-        DrawTextureOverColor(canvas, square, *face, info.backColor);
-        DrawRing(canvas, square, size < kSmallDial ? kSmallRimPoints : kRimPoints, kRimColor);
+        DrawTextureOverColor(canvas, dial.square, *face, info.backColor);
+        DrawRing(canvas, dial.square,
+                 dial.square.Width() < kSmallDial ? kSmallRimPoints : kRimPoints, kRimColor);
     }
-    DrawTextInRect(
-        canvas, {info.caption, info.textColor, 0, TextAlign::Center},
-        Around(centre + QPointF(0, kCaptionDrop), size / 2 - kCaptionInset, kCaptionHalfHeight));
-    if (info.majorTicks > 1 && info.startAngle != info.endAngle) {
-        DrawTicks(canvas.Device(), info, scale);
-        DrawLabels(canvas, info, scale);
+    DrawTextInRect(canvas, {info.caption, info.textColor, 0, TextAlign::Center}, dial.caption);
+    if (HasScale()) {
+        DrawTicks(canvas.Device(), info, dial.scale);
+        DrawLabels(canvas, info, dial.scale);
     }
     if (const Texture* needle = pictures.GetProgramPicture(u"pointer.png"_s))
-        DrawNeedle(canvas.Device(), *needle, scale, info.NeedleAngle());
+        DrawNeedle(canvas.Device(), *needle, dial.scale, info.NeedleAngle());
     if (const Texture* axle = pictures.GetProgramPicture(u"Axletree.png"_s))
-        canvas.Device().DrawTexture(Around(centre, kAxleRadius, kAxleRadius), *axle);
+        canvas.Device().DrawTexture(dial.axle, *axle);
+}
+
+Rect P_InstrBoard::PaintedRect(CCanvas& canvas) const
+{
+    // The caption and the axle cap of a small dial reach beyond it, and so do its labels.
+    const Dial dial = LayOutDial();
+    const QPointF centre = dial.scale.centre;
+    Rect painted = Visual::PaintedRect(canvas).United(dial.square).United(dial.axle);
+    if (!info.caption.isEmpty())
+        painted = painted.United(dial.caption);
+    if (HasScale())
+        painted = painted.United(CircleBounds(centre, dial.scale.radius))
+                      .United(CircleBounds(centre, dial.scale.radius * kLabelRadius)
+                                  .Inflated(kLabelHalfSize));
+    const double needle = std::max(std::abs(NeedleTip(dial.scale)), kNeedleTail);
+    return painted.United(CircleBounds(centre, needle + kNeedleTailHalfWidth));
 }
 
 } // namespace tessaro

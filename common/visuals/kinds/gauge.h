@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/visuals/color.h"
+#include "common/visuals/primitives.h"
 #include "common/visuals/visual.h"
 
 #include <cstdint>
@@ -34,6 +35,19 @@ struct InstrBoardInfo : VisualRecord<InstrBoardInfo, 200, 200> {
 class P_InstrBoard final : public Visual<P_InstrBoard, InstrBoardInfo, VisualKind::InstrBoard> {
 public:
     void Paint(CCanvas& canvas) const;
+    Rect PaintedRect(CCanvas& canvas) const;
+
+private:
+    /// Where the parts of the dial lie.
+    struct Dial {
+        Rect square; ///< of the face and the rim
+        Arc scale;   ///< along the outer ends of the ticks
+        Rect caption;
+        Rect axle;
+    };
+
+    Dial LayOutDial() const;
+    bool HasScale() const;
 };
 
 } // namespace tessaro

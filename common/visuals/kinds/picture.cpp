@@ -3,6 +3,20 @@
 #include "common/visuals/canvas.h"
 
 namespace tessaro {
+namespace {
+
+/// Where a picture of the given size is drawn; a centred one larger than the element overhangs
+/// all its edges alike.
+Rect Destination(const PictureInfo& info, Size size)
+{
+    const Rect& rect = info.rect;
+    if (info.mode != PictureMode::Centered)
+        return rect;
+    return Rect::At(rect.TopLeft(), size)
+        .Translated((rect.Width() - size.width) / 2, (rect.Height() - size.height) / 2);
+}
+
+} // namespace
 
 void P_Picture::Paint(CCanvas& canvas) const
 {
@@ -10,25 +24,22 @@ void P_Picture::Paint(CCanvas& canvas) const
     if (!texture)
         return;
 
-    const Rect& rect = info.rect;
-    const Size size = texture->GetSize();
+    const Rect destination = Destination(info, texture->GetSize());
     switch (info.mode) {
-    case PictureMode::Centered: {
-        // A picture larger than the element is cut at its edges, not at its outline's.
-        const Raster::Scissor inside(canvas.Device(), rect);
-        canvas.Device().DrawTexture(
-            Rect::At(rect.TopLeft(), size)
-                .Translated((rect.Width() - size.width) / 2, (rect.Height() - size.height) / 2),
-            *texture);
-        break;
-    }
+    case PictureMode::Centered:
     case PictureMode::Stretched:
-        canvas.Device().DrawTexture(rect, *texture);
+        canvas.Device().DrawTexture(destination, *texture);
         break;
     case PictureMode::Tiled:
-        canvas.Device().TileTexture(rect, *texture);
+        canvas.Device().TileTexture(destination, *texture);
         break;
     }
+}
+
+Rect P_Picture::PaintedRect(CCanvas& canvas) const
+{
+    const Texture* texture = canvas.Pictures().GetPictureTexture(info.picture);
+    return texture ? Destination(info, texture->GetSize()) : Rect{};
 }
 
 } // namespace tessaro

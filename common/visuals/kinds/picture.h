@@ -17,6 +17,7 @@ struct PictureInfo : VisualRecord<PictureInfo, 128, 128> {
 class P_Picture final : public Visual<P_Picture, PictureInfo, VisualKind::Picture> {
 public:
     void Paint(CCanvas& canvas) const;
+    Rect PaintedRect(CCanvas& canvas) const;
 };
 
 } // namespace tessaro

@@ -41,19 +41,30 @@ std::optional<Ruler> LayOutRuler(const ScaleInfo& info)
     return std::nullopt;
 }
 
-/// The feet of the marks, on whole pixels.
+/// The foot of a mark, on a whole pixel.
+QPointF FootAt(const QLineF& base, double fraction)
+{
+    // A mark that is exactly on a pixel must not be rounded down to the one before.
+    constexpr double kSlack = 1e-6;
+    const QPointF exact = base.pointAt(fraction);
+    return {std::floor(exact.x() + kSlack), std::floor(exact.y() + kSlack)};
+}
+
 TickRun AlongBase(const QLineF& base, std::int64_t intervals)
 {
     return {.intervals = intervals,
             .length = base.length(),
             .reach = kMajorTickLength + 3,
             .locate = [base](double fraction) {
-                // A mark that is exactly on a pixel must not be rounded down to the one before.
-                constexpr double kSlack = 1e-6;
-                const QPointF exact = base.pointAt(fraction);
-                const QPointF foot(std::floor(exact.x() + kSlack), std::floor(exact.y() + kSlack));
+                const QPointF foot = FootAt(base, fraction);
                 return QLineF(foot, foot);
             }};
+}
+
+/// The box of the label at a foot, in which it is aligned and cut.
+Rect LabelBox(const Ruler& ruler, QPointF foot)
+{
+    return ruler.label.Translated(Saturate(foot.x()), Saturate(foot.y()));
 }
 
 void DrawTicks(Raster& raster, const ScaleInfo& info, const Ruler& ruler)
@@ -76,21 +87,6 @@ void DrawTicks(Raster& raster, const ScaleInfo& info, const Ruler& ruler)
         });
 }
 
-/// How far a label centred below or above its tick must move to be seen whole. The scale is cut at
-/// its rectangle, and a label cut there could misreport its value: "-100" would read "100".
-int NudgeWithin(CCanvas& canvas, const TextStyle& label, const Rect& box, const Rect& rect)
-{
-    if (label.align != TextAlign::Center)
-        return 0;
-    const std::int64_t width = canvas.Fonts().Measure(label.font, label.text).width;
-    const std::int64_t twice = std::int64_t{box.left} + box.right; // twice the middle
-    const std::int64_t left = twice - width;
-    const std::int64_t right = twice + width;
-    return Saturate((std::max<std::int64_t>(2 * std::int64_t{rect.left} - left, 0)
-                     - std::max<std::int64_t>(right - 2 * std::int64_t{rect.right}, 0))
-                    / 2);
-}
-
 void DrawLabels(CCanvas& canvas, const ScaleInfo& info, const Ruler& ruler)
 {
     TickRun labels = AlongBase(ruler.base, info.majorTicks - 1);
@@ -99,9 +95,7 @@ void DrawLabels(CCanvas& canvas, const ScaleInfo& info, const Ruler& ruler)
     labels.ForEachVisible(canvas.Device().Visible(), [&](std::int64_t index, const QLineF& foot) {
         const TextStyle label{QString::number(info.LabelValue(static_cast<int>(index))),
                               info.textColor, 0, ruler.align};
-        const Rect box = ruler.label.Translated(Saturate(foot.x1()), Saturate(foot.y1()));
-        DrawTextInRect(canvas, label,
-                       box.Translated(NudgeWithin(canvas, label, box, info.rect), 0));
+        DrawTextInRect(canvas, label, LabelBox(ruler, foot.p1()));
     });
 }
 
@@ -113,14 +107,31 @@ int ScaleInfo::LabelValue(int tick) const
                             + minimum);
 }
 
+bool P_Scale::IsDrawable() const
+{
+    return info.majorTicks >= 2
+        && std::min(info.rect.Width(), info.rect.Height()) >= 2 * kEndMargin;
+}
+
 void P_Scale::Paint(CCanvas& canvas) const
 {
-    if (info.majorTicks < 2 || std::min(info.rect.Width(), info.rect.Height()) < 2 * kEndMargin)
+    if (!IsDrawable())
         return;
     if (const std::optional<Ruler> ruler = LayOutRuler(info)) {
         DrawTicks(canvas.Device(), info, *ruler);
         DrawLabels(canvas, info, *ruler);
     }
+}
+
+Rect P_Scale::PaintedRect(CCanvas& canvas) const
+{
+    const std::optional<Ruler> ruler = LayOutRuler(info);
+    if (!IsDrawable() || !ruler)
+        return {};
+    // The labels at the ends lie furthest out, each on its own side.
+    return Visual::PaintedRect(canvas)
+        .United(LabelBox(*ruler, FootAt(ruler->base, 0)))
+        .United(LabelBox(*ruler, FootAt(ruler->base, 1)));
 }
 
 } // namespace tessaro

@@ -27,6 +27,11 @@ struct ScaleInfo : VisualRecord<ScaleInfo, 230, 28> {
 class P_Scale final : public Visual<P_Scale, ScaleInfo, VisualKind::Scale> {
 public:
     void Paint(CCanvas& canvas) const;
+    Rect PaintedRect(CCanvas& canvas) const;
+
+private:
+    /// Whether it has room and ticks enough for anything to be drawn.
+    bool IsDrawable() const;
 };
 
 } // namespace tessaro

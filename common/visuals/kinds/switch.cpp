@@ -105,4 +105,16 @@ void P_Switch::Paint(CCanvas& canvas) const
         DrawTextInRect(canvas, info.offText, rect.Adjusted(besideKnob, 0, 0, 0));
 }
 
+Rect P_Switch::PaintedRect(CCanvas& canvas) const
+{
+    // The round ends, and the knob at either of them: on a switch higher than it is wide, these
+    // reach out of it.
+    const Rect& rect = info.rect;
+    const double radius = rect.Height() / 2.0;
+    const double middle = rect.top + radius;
+    return Visual::PaintedRect(canvas)
+        .United(CircleBounds({rect.left + radius, middle}, radius))
+        .United(CircleBounds({rect.right - radius, middle}, radius));
+}
+
 } // namespace tessaro

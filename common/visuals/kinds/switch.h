@@ -22,6 +22,7 @@ public:
     static constexpr int kKnobRight = 100;
 
     void Paint(CCanvas& canvas) const;
+    Rect PaintedRect(CCanvas& canvas) const;
 
     /// Per cent of the knob's travel. The text shows only while it rests at an end.
     int knobPosition = kKnobLeft;

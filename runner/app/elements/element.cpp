@@ -35,6 +35,14 @@ void PRElement::Draw(CCanvas& canvas)
         DrawInvalidIcon(canvas, GetRect());
 }
 
+Rect PRElement::GetDrawnRect(CCanvas& canvas) const
+{
+    if (!IsShown())
+        return {};
+    const Rect drawn = RecordOf(*this).GetVisual().GetDrawnRect(canvas);
+    return m_valid ? drawn : drawn.United(InvalidIconRect(GetRect()));
+}
+
 bool PRElement::MayOperate(int level, bool readOnly) const
 {
     if (!m_valid)

@@ -39,6 +39,7 @@ public:
 
     /// Fetches the value first, so a change shows in the very next frame.
     void Draw(CCanvas& canvas) final;
+    Rect GetDrawnRect(CCanvas& canvas) const final;
 
     // The element that took a press gets the moves, and then either the release or OnMouseLost.
     virtual void OnMouseDown(CCanvas&, Point) {}

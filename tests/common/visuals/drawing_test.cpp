@@ -88,14 +88,17 @@ TEST_F(Drawing, AButtonIsRaisedUntilPressedWhenItsContentSinks)
     Draw();
     EXPECT_EQ(Bounds(kRed), button.GetRect()); // over the outline on the left and at the top
 
-    // A text wider than the button stays centred on it, and is cut at its edges.
+    // A text wider than the button stays centred on it, and overhangs both edges alike.
+    button.SetRect({300, 0, 380, 26});
+    button.pressed = false;
     button.info.picture = kNoPicture;
     button.info.pictureStyle = ButtonPictureStyle::BesideText;
     button.info.text.text = QString(40, u'W');
     Draw();
-    EXPECT_EQ(text().left, 0);
-    EXPECT_EQ(text().right, 80);
-    EXPECT_EQ(At(80, 13), Grey(0xE0 - 51));
+    const Rect wide = text();
+    EXPECT_LT(wide.left, 300 - 100);
+    EXPECT_NEAR(300 - wide.left + 4, wide.right - 380, 1); // the gap for a picture is on the left
+    EXPECT_TRUE(button.GetDrawnRect(canvas).Intersected(wide) == wide);
 }
 
 TEST_F(Drawing, ASwitchShowsItsKnobAtOneEndAndItsTextBesideIt)
@@ -134,7 +137,7 @@ TEST_F(Drawing, APictureIsCentredStretchedOrTiled)
         Rect painted;
     } cases[] = {
         {small, PictureMode::Centered, {32, 48, 96, 80}},
-        {large, PictureMode::Centered, {0, 0, 128, 128}},
+        {large, PictureMode::Centered, {-36, -36, 164, 164}},
         {small, PictureMode::Stretched, {0, 0, 128, 128}},
         {99, PictureMode::Stretched, {0, 0, 128, 128}},
         {kNoPicture, PictureMode::Stretched, {-101, -103, -101, -103}},
@@ -149,11 +152,12 @@ TEST_F(Drawing, APictureIsCentredStretchedOrTiled)
     EXPECT_EQ(Bounds(kGreen, Rect::At({101 + 64, 103 + 32}, {64, 32})),
               Rect::At({101 + 64, 103 + 32}, {32, 16}));
 
-    // Centred at (-36, -36) of the element, and cut at its edges.
+    // Centred at (-36, -36) of the element, and overhanging it on every side.
     picture.info.picture = large;
     picture.info.mode = PictureMode::Centered;
     Draw();
-    EXPECT_EQ(Bounds(kGreen), (Rect{101, 103, 101 + 64, 103 + 64}));
+    EXPECT_EQ(Bounds(kGreen), (Rect{101 - 36, 103 - 36, 101 + 64, 103 + 64}));
+    EXPECT_EQ(picture.GetDrawnRect(canvas), (Rect{101 - 36, 103 - 36, 101 + 164, 103 + 164}));
 }
 
 TEST_F(Drawing, ATableDrawsTheCellsItHasWhereTheyAreScrolledTo)
@@ -279,12 +283,6 @@ TEST_F(Drawing, AScaleHasItsTicksAlongOneEdge)
     EXPECT_EQ(columnsInRow(22).size(), 10U + 8U);
     const Rect zero = Bounds(Ne(kPaper), {0, 0, 40, 18});
     EXPECT_NEAR(zero.left + zero.right, 2 * 10 + 1, 2); // centred on its tick
-
-    // A label that would be cut at an end moves in just far enough.
-    scale.info.minimum = -1000;
-    Draw();
-    EXPECT_NEAR(Bounds(Ne(kPaper), {0, 0, 45, 18}).right, fonts.Measure(0, "-1000").width, 2);
-    scale.info.minimum = 0;
 
     scale.SetRect({0, 0, 100, 100});
     for (const auto& [direction, ticks] : {std::pair(ScaleDirection::Left, Rect{90, 10, 100, 92}),
