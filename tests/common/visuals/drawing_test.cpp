@@ -22,6 +22,27 @@ bool IsReddish(QRgb pixel)
     return qRed(pixel) > qGreen(pixel) + 60;
 }
 
+class DrawingTexts : public PageFixture {
+protected:
+    /// Where the text leaves red ink when drawn with room to spare.
+    Rect InkOf(const QString& text)
+    {
+        P_Label& label = Add<P_Label>({20, 400, 620, 440});
+        label.info.text = {text, kRedInk};
+        Draw();
+        const Rect ink = Bounds(Truly(IsReddish));
+        controls.Remove(label);
+        return ink;
+    }
+};
+
+/// Compares sizes, which is what a cut changes.
+MATCHER_P(InkAsLargeAs, whole, "")
+{
+    return std::abs(arg.Width() - whole.Width()) <= 1
+        && std::abs(arg.Height() - whole.Height()) <= 1;
+}
+
 TEST_F(Drawing, ALabelIsOnlyItsTextAlignedAndCutToItsRectangle)
 {
     P_Label& label = Add<P_Label>({100, 100, 200, 160});
@@ -297,6 +318,70 @@ TEST_F(Drawing, AScaleHasItsTicksAlongOneEdge)
     scale.SetRect({0, 0, 230, 19});
     Draw();
     EXPECT_EQ(Painted(), Rect());
+}
+
+// Each label is drawn in its box, whether or not the box lies inside the scale.
+TEST_F(DrawingTexts, EveryLabelOfANarrowOrALowScaleIsWhole)
+{
+    const QString labels[] = {u"-100"_s, u"0"_s, u"100"_s};
+    const struct {
+        ScaleDirection direction;
+        Rect rect;
+        Rect boxes[3];
+    } cases[] = {
+        {ScaleDirection::Left,
+         {300, 100, 330, 200},
+         {{260, 180, 320, 200}, {260, 140, 320, 160}, {260, 100, 320, 120}}},
+        {ScaleDirection::Right,
+         {300, 100, 330, 200},
+         {{310, 180, 370, 200}, {310, 140, 370, 160}, {310, 100, 370, 120}}},
+        {ScaleDirection::Up,
+         {300, 100, 500, 120},
+         {{280, 90, 340, 110}, {370, 90, 430, 110}, {460, 90, 520, 110}}},
+        {ScaleDirection::Down,
+         {300, 100, 500, 120},
+         {{280, 110, 340, 130}, {370, 110, 430, 130}, {460, 110, 520, 130}}},
+    };
+    Rect inks[3];
+    for (int i = 0; i < 3; ++i)
+        inks[i] = InkOf(labels[i]);
+
+    P_Scale& scale = Add<P_Scale>();
+    scale.info.textColor = kRedInk;
+    scale.info.minimum = -100;
+    scale.info.majorTicks = 3;
+    scale.info.minorTicks = 0;
+    for (const auto& row : cases) {
+        scale.info.direction = row.direction;
+        scale.SetRect(row.rect);
+        Draw();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_THAT(Bounds(Truly(IsReddish), row.boxes[i]), InkAsLargeAs(inks[i]))
+                << static_cast<int>(row.direction) << ": " << labels[i].toStdString();
+    }
+}
+
+TEST_F(DrawingTexts, ASmallGaugesCaptionAndAxleCapReachOutOfIt)
+{
+    const Rect whole = InkOf(u"温度"_s);
+    P_InstrBoard& gauge = Add<P_InstrBoard>({300, 300, 360, 360});
+    gauge.info.majorTicks = 1;
+    gauge.info.textColor = kRedInk;
+    gauge.info.caption = u"温度"_s;
+    Draw();
+    const Rect caption = Bounds(Truly(IsReddish), {316, 351, 344, 381});
+    EXPECT_THAT(caption, InkAsLargeAs(whole));
+    EXPECT_GT(caption.bottom, 360);
+
+    // Centred on a gauge smaller than itself.
+    gauge.info.caption.clear();
+    gauge.SetRect({300, 300, 320, 320});
+    Draw();
+    const Rect cap = Painted();
+    EXPECT_LT(cap.left, 300);
+    EXPECT_LT(cap.top, 300);
+    EXPECT_NEAR(cap.left + cap.right, 2 * 310, 1);
+    EXPECT_GT(cap.bottom, 320);
 }
 
 } // namespace

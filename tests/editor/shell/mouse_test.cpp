@@ -1,3 +1,4 @@
+#include "common/model/elements/element.h"
 #include "tests/editor/shell/editor_fixture.h"
 
 #include <QApplication>
@@ -132,6 +133,24 @@ TEST_F(Mouse, MarksTheSelectionByItsLock)
     EXPECT_EQ(Pixels().pixel(125, 121), qRgb(0xF5, 0xF5, 0xF5));
     MoveTo({153, 123});
     EXPECT_EQ(Pane().cursor().shape(), Qt::ArrowCursor);
+}
+
+// The invalid mark is 16 pixels wide, so it reaches out of a thinner element: a neighbour that
+// comes near and goes away again must leave it whole.
+TEST_F(Mouse, AMarkThatReachesOutOfItsElementIsRestoredWhenANeighbourMoves)
+{
+    PUI_ControlEditor& bar = Place(u"进度条", {100, 100});
+    Page().Bench().Change({&bar}, [](PUI_ControlEditor& each) {
+        each.SetRawRect({100, 100, 105, 128});
+    });
+    ASSERT_FALSE(bar.Element().IsValid()); // it has no address
+    Place(u"静态文字", {30, 105});
+    Pixels();
+
+    Drag({50, 110}, {55, 110});
+    Drag({55, 110}, {50, 110});
+    EXPECT_THAT(Rects(), ElementsAre(Rect{100, 100, 105, 128}, Rect{30, 105, 80, 125}));
+    EXPECT_TRUE(ShowsNoStalePixels());
 }
 
 TEST_F(Mouse, ACommandEndsTheDragThatItInterrupts)
