@@ -9,10 +9,41 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
-/// Qt lays text out in fixed-point numbers that end at 2 to the 25th. No longer text is shown, and
-/// one that starts further away cannot reach the buffer.
-constexpr int kMaxTextLength = 2048;
+/// Qt lays text out in fixed-point numbers that end at 2 to the 25th. A longer text is laid out a
+/// piece at a time, and a piece that starts further away cannot reach the buffer.
+constexpr qsizetype kMaxTextLength = 2048;
 constexpr double kMaxTextDistance = 1 << 23;
+
+/// Laying out a text costs as much as its length, and no page needs more than this to fill the
+/// widest buffer many times over. Only what a file holds beyond it is left out.
+constexpr qsizetype kMaxLaidOutLength = 1 << 16;
+
+/// A text in pieces short enough for Qt, none of which splits a character in two.
+std::vector<QStringView> SplitText(const QString& text)
+{
+    const auto isSplit = [&](qsizetype at) {
+        return at < text.size() && text[at].isLowSurrogate();
+    };
+    std::vector<QStringView> pieces;
+    qsizetype end = std::min(text.size(), kMaxLaidOutLength);
+    if (isSplit(end))
+        --end;
+    for (qsizetype at = 0; at < end;) {
+        qsizetype length = std::min(kMaxTextLength, end - at);
+        if (isSplit(at + length))
+            --length;
+        pieces.push_back(QStringView(text).mid(at, length));
+        at += length;
+    }
+    return pieces;
+}
+
+double Advance(const QFontMetricsF& metrics, std::span<const QStringView> pieces)
+{
+    return std::accumulate(pieces.begin(), pieces.end(), 0.0, [&](double sum, QStringView piece) {
+        return sum + metrics.horizontalAdvance(piece.toString());
+    });
+}
 
 /// For a rectangle that is known to lie near the buffer.
 QRect ToQRect(const Rect& rect)
@@ -150,22 +181,49 @@ void Raster::DrawText(const Rect& rect, const QString& text, const QFont& font,
         : horizontal == Qt::AlignRight           ? rect.right
                                                  : std::midpoint<double>(rect.left, rect.right);
     const double y = std::midpoint<double>(rect.top, rect.bottom);
-    if (std::max(std::abs(x), std::abs(y)) > kMaxTextDistance)
-        return;
 
     QPainter& painter = PainterFor(part);
     if (painter.font() != font)
         painter.setFont(font);
     if (painter.pen().color().rgba() != color)
         painter.setPen(QColor::fromRgba(color));
-    painter.drawText(QRectF(x, y, 0, 0), horizontal | Qt::AlignVCenter | Qt::TextDontClip,
-                     text.left(kMaxTextLength));
+    const auto draw = [&](double at, Qt::Alignment alignment, const QString& shown) {
+        if (std::max(std::abs(at), std::abs(y)) <= kMaxTextDistance)
+            painter.drawText(QRectF(at, y, 0, 0), alignment | Qt::AlignVCenter | Qt::TextDontClip,
+                             shown);
+    };
+    if (text.size() <= kMaxTextLength) {
+        draw(x, horizontal, text);
+        return;
+    }
+
+    // Aligned as a whole, then drawn from its left end a piece at a time where it can be seen.
+    const QFontMetricsF metrics(font);
+    const std::vector<QStringView> pieces = SplitText(text);
+    const double width = Advance(metrics, pieces);
+    double left = horizontal == Qt::AlignLeft ? x
+        : horizontal == Qt::AlignRight        ? x - width
+                                              : x - width / 2;
+    for (const QStringView piece : pieces) {
+        if (left > part.right)
+            break;
+        const QString shown = piece.toString();
+        const double advance = metrics.horizontalAdvance(shown);
+        if (left + advance >= part.left)
+            draw(left, Qt::AlignLeft, shown);
+        left += advance;
+    }
 }
 
 Size Raster::MeasureText(const QString& text, const QFont& font)
 {
-    const QSize size = QFontMetrics(font).size(0, text.left(kMaxTextLength));
-    return {size.width(), size.height()};
+    const QFontMetrics metrics(font);
+    Size size;
+    for (const QStringView piece : SplitText(text)) {
+        const QSize part = metrics.size(0, piece.toString());
+        size = {Saturate(std::int64_t{size.width} + part.width()), part.height()};
+    }
+    return size;
 }
 
 void Raster::Compose(const Rect& rect, QRgb ground, const std::function<void(Raster&)>& draw)

@@ -80,7 +80,8 @@ public:
     /// Lays a texture over any convex quadrilateral.
     void DrawQuad(const std::array<TextureVertex, 4>& corners, const Texture& texture);
 
-    /// Draws text vertically centred in a rectangle, and cut off at its edges.
+    /// Draws text vertically centred in a rectangle, aligned on its whole length however long it
+    /// is, and cut off at its edges.
     void DrawText(const Rect& rect, const QString& text, const QFont& font,
                   Qt::Alignment horizontal, QRgb color);
 

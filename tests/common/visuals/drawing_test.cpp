@@ -67,6 +67,34 @@ TEST_F(Drawing, ALabelIsOnlyItsTextAlignedAndCutToItsRectangle)
     }
 }
 
+// However long a text, the part that shows is the part that its alignment brings into view.
+TEST_F(Drawing, ALongTextIsAlignedOnItsWholeLengthBeforeItIsCut)
+{
+    const auto padded = [](int count, const QString& middle, int after) {
+        return QString(count, u'8') + middle + QString(after, u'8');
+    };
+    const struct {
+        TextAlign align;
+        QString text;
+        QString seen; ///< as short as can be, and showing the same
+    } cases[] = {
+        {TextAlign::Right, padded(3000, u"-12.5"_s, 0), padded(60, u"-12.5"_s, 0)},
+        {TextAlign::Center, padded(2999, u"温度"_s, 2999), padded(59, u"温度"_s, 59)},
+        {TextAlign::Left, padded(0, u"-12.5"_s, 3000), padded(0, u"-12.5"_s, 60)},
+    };
+    P_Label& label = Add<P_Label>({100, 100, 400, 130});
+    for (const auto& row : cases) {
+        label.info.text = {row.seen, kRedInk, 0, row.align};
+        Draw();
+        const QImage expected = canvas.Pixels().copy();
+        label.info.text.text = row.text;
+        Draw();
+        EXPECT_TRUE(canvas.Pixels() == expected) << static_cast<int>(row.align);
+    }
+    EXPECT_NEAR(fonts.Measure(0, padded(3000, {}, 0)).width,
+                50 * fonts.Measure(0, padded(60, {}, 0)).width, 50);
+}
+
 TEST_F(Drawing, AnEditIsAnOpaqueBoxWithCutCornersAndAnInsetText)
 {
     P_Edit& edit = Add<P_Edit>();
