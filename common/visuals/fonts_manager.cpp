@@ -12,6 +12,10 @@ constexpr int kPointsPerInch = 72;
 /// Sizes come from files, and no letter taller than this fits on a screen.
 constexpr std::int64_t kMaxPixelSize = 2048;
 
+/// What a font remembers of the texts it measured: the short ones, and a page's worth.
+constexpr qsizetype kMaxRememberedLength = 256;
+constexpr qsizetype kMaxRemembered = 4096;
+
 QFont CreateFont(FontDescription description)
 {
     const int points =
@@ -49,7 +53,17 @@ std::optional<FontDescription> FontsManager::Describe(int index) const
 Size FontsManager::Measure(int index, const QString& text) const
 {
     const QFont* font = Find(index);
-    return font ? Raster::MeasureText(text, *font) : Size{};
+    if (!font)
+        return {};
+    if (text.size() > kMaxRememberedLength)
+        return Raster::MeasureText(text, *font);
+
+    QHash<QString, Size>& measured = m_entries[index].measured;
+    if (const auto known = measured.constFind(text); known != measured.cend())
+        return *known;
+    if (measured.size() == kMaxRemembered)
+        measured.clear();
+    return *measured.insert(text, Raster::MeasureText(text, *font));
 }
 
 const QFont* FontsManager::Find(int index) const

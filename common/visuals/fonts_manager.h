@@ -4,6 +4,7 @@
 #include "platform/strings.h"
 
 #include <QFont>
+#include <QHash>
 
 #include <deque>
 #include <optional>
@@ -29,7 +30,7 @@ public:
     /// What the font was asked for with; nothing for an unknown index.
     std::optional<FontDescription> Describe(int index) const;
 
-    /// The room that a text takes; none for an unknown index.
+    /// The room that a text takes; none for an unknown index. Short texts are measured once.
     Size Measure(int index, const QString& text) const;
 
     /// Null for an unknown index.
@@ -39,6 +40,7 @@ private:
     struct FontEntry {
         FontDescription description;
         QFont font;
+        mutable QHash<QString, Size> measured; ///< every redraw lays the same buttons out
     };
 
     std::deque<FontEntry> m_entries;

@@ -156,15 +156,14 @@ Rect P_Element::GetDrawnRect(CCanvas& canvas) const
 {
     if (!IsShown())
         return {};
+    // Where its captions and its mark would be, whether or not it has them: that is all but free
+    // to find, and it lies outside only an element smaller than them.
     const Rect rect = GetRect();
-    Rect drawn = m_record->GetVisual().GetDrawnRect(canvas);
-    if (!TopCaption().isEmpty())
-        drawn = drawn.United(CaptionRect(rect, CaptionPlace::Top));
-    if (!m_valid)
-        drawn = drawn.United(InvalidIconRect(rect));
-    if (!BottomCaption().isEmpty())
-        drawn = drawn.United(CaptionRect(rect, CaptionPlace::Bottom));
-    return drawn;
+    return m_record->GetVisual()
+        .GetDrawnRect(canvas)
+        .United(CaptionRect(rect, CaptionPlace::Top))
+        .United(CaptionRect(rect, CaptionPlace::Bottom))
+        .United(InvalidIconRect(rect));
 }
 
 QString P_Element::TopCaption() const

@@ -94,14 +94,15 @@ void P_Button::Paint(CCanvas& canvas) const
 
 Rect P_Button::PaintedRect(CCanvas& canvas) const
 {
-    // Either way up, so that a press and a release need only redraw the button.
-    Rect painted =
-        Visual::PaintedRect(canvas).United(TopBand(info.rect)).United(BottomBand(info.rect));
-    for (const bool isPressed : {false, true}) {
-        const ButtonContent content = LayoutButtonContent(canvas, info, isPressed);
-        painted = painted.United(content.picture).United(content.text);
-    }
-    return painted;
+    // Either way up, so that a press and a release need only redraw the button. A press moves the
+    // content a pixel to the right and down, if at all.
+    const ButtonContent content = LayoutButtonContent(canvas, info, false);
+    const Rect reach = content.picture.United(content.text);
+    return Visual::PaintedRect(canvas)
+        .United(TopBand(info.rect))
+        .United(BottomBand(info.rect))
+        .United(reach)
+        .United(reach.Translated(1, 1));
 }
 
 } // namespace tessaro
