@@ -157,7 +157,7 @@ TEST_F(Projects, PublishingFailsUnlessRunnerWouldOpenThisProject)
 
     folder.Write(u"other/readme"_s, "");
     NewProject(u"other/plant.xml"_s);
-    EXPECT_EQ(Publish(), kNotPublished);
+    EXPECT_EQ(Publish(), u"发布操作失败：工程文件 plant.xml 不以 .tpx 结尾，执行程序找不到它。"_s);
     EXPECT_FALSE(QFileInfo::exists(GetProgramDir() + u"project"_s));
 
     folder.Write(u"third/readme"_s, "");
