@@ -39,11 +39,13 @@ void DrawLeads(QPainter& painter, int reach)
     painter.setRenderHint(QPainter::Antialiasing);
 }
 
+// With flat ends, a line covers the pixels from its first point up to its last one, which it leaves
+// out, as a wire does.
 void DrawBars(QPainter& painter, int reach)
 {
     DrawLeads(painter, reach);
     for (const int x : {kMiddle - reach, kMiddle + reach})
-        painter.drawLine(x, kSymbolTop, x, kSymbolBottom + 1);
+        painter.drawLine(x, kSymbolTop, x, kSymbolBottom);
 }
 
 // A text that is too long is seen to be shortened: a clipped address would read as another one.
@@ -71,13 +73,18 @@ void DrawEdge(QPainter& painter, bool rising)
     constexpr int kArrowTop = 19;
     constexpr int kHeadWidth = 4;
     constexpr int kHeadLength = 6;
+    constexpr int kShaftGap = 2; // between the tip and the shaft's end
 
     DrawBars(painter, kEdgeReach);
-    const QPoint tip(kMiddle, rising ? kArrowTop : kSymbolBottom);
-    const int back = rising ? kHeadLength : -kHeadLength;
-    const QPoint head[] = {tip + QPoint(-kHeadWidth, back), tip, tip + QPoint(kHeadWidth, back)};
-    painter.drawPolyline(head, std::size(head));
-    painter.drawLine(kMiddle, kArrowTop, kMiddle, kSymbolBottom);
+    const int tip = rising ? kArrowTop : kSymbolBottom;
+    const int back = rising ? tip + kHeadLength : tip - kHeadLength;
+    // Two strokes of the same width, which meet at the tip side by side.
+    painter.drawLine(kMiddle - 1 - kHeadWidth, back, kMiddle - 1, tip);
+    painter.drawLine(kMiddle, tip, kMiddle + kHeadWidth, back);
+    if (rising)
+        painter.drawLine(kMiddle, kArrowTop + kShaftGap, kMiddle, kSymbolBottom);
+    else
+        painter.drawLine(kMiddle, kArrowTop, kMiddle, kSymbolBottom - kShaftGap);
 }
 
 void DrawCoil(QPainter& painter, const LdElement& coil)
