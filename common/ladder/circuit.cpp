@@ -104,8 +104,6 @@ std::optional<LdCircuit> CompileLdCircuit(const LdStep& step)
 
     JoinWiredJunctions(circuit.branches);
     DropBridgedBranches(circuit.branches);
-    if (HasLoop(circuit.branches))
-        return std::nullopt;
     return circuit;
 }
 

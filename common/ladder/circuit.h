@@ -17,8 +17,10 @@ struct LdBranch {
     int to = 0; ///< the junction that a branch without an output feeds
 };
 
-/// What the drawing of a step means. A junction has power when a branch that feeds it has, and no
-/// junction feeds itself, however indirectly. It refers to the step's elements.
+/// What the drawing of a step means. A junction has power when a branch that feeds it has. Joined
+/// by bare wires, junctions may feed one another in a ring; but power reaches each of them first
+/// from outside the ring, since no junction of the drawing feeds itself. It refers to the step's
+/// elements.
 struct LdCircuit {
     std::vector<LdBranch> branches; ///< by their right ends: row by row, from the left
     int junctionCount = 0;          ///< above every junction's number

@@ -1,6 +1,7 @@
 #include "tests/support/desktop/installation.h"
 #include "tests/support/desktop/virtual_desktop.h"
 #include "tests/support/events.h"
+#include "tests/support/ladder_drawing.h"
 #include "tests/support/peers/modbus_server.h"
 #include "tests/support/project_draft.h"
 #include "tests/support/testing.h"
@@ -134,6 +135,38 @@ TEST_F(RunnerProgram, RegistersReachThePixelsAndClicksThePlc)
     // The test ends with the signal arriving in the middle of an element's press.
     Click({350, 40});
     m_desktop.WaitForActiveWindow(u"输入数据"_s);
+}
+
+// Puts a drawing's contacts a, b, c, d on the coils 1 to 4 of the PLC, and its coils from `coil`
+// on.
+LdStep OnThePlc(const LadderDrawing& drawing, int coil)
+{
+    LdStep step = DrawStep(drawing);
+    for (const auto& element : step.elements) {
+        const int bit = element->GetExpression().section('.', 1).toInt();
+        if (element->IsContact())
+            element->SetExpression(u"1.1.C%1"_s.arg(bit + 1));
+        else if (element->GetType() == LdElementType::Coil)
+            element->SetExpression(u"1.1.C%1"_s.arg(coil + bit));
+    }
+    return step;
+}
+
+TEST_F(RunnerProgram, RunsStepsWhoseContactsRingAroundWiredPoints)
+{
+    // C5 = a or d and (b or a and c); C6 and C7 = a or b and c.
+    m_page.script.steps.push_back(OnThePlc({" a|- - - -|0", "   c -|d -", " b - -"}, 5));
+    m_page.script.steps.push_back(OnThePlc({" a - - -|0", "    |- -", " b c 1"}, 6));
+    Start();
+
+    m_plc.Set(kCoils, 1, 1);
+    m_plc.Set(kCoils, 3, 1);
+    EXPECT_TRUE(Becomes(kCoils, 4, 1));
+    m_plc.Set(kCoils, 2, 1);
+    EXPECT_TRUE(Becomes(kCoils, 6, 1));
+    EXPECT_EQ(m_plc.Get(kCoils, 5), 1);
+    m_plc.Set(kCoils, 3, 0);
+    EXPECT_TRUE(Becomes(kCoils, 4, 0));
 }
 
 TEST_F(RunnerProgram, HeldButtonIsReleasedWhenAMenuTakesTheMouse)

@@ -59,13 +59,17 @@ LdOperands::LdOperands(Communication& communication, MonitorScope scope)
 {
 }
 
-LdSource LdOperands::ResolveOperand(QStringView text, BitAccess bitAccess) const
+LdSource LdOperands::ResolveOperand(QStringView text, BitAccess bitAccess)
 {
     if (const std::optional<std::uint32_t> constant = ParseConstant(text))
         return std::make_shared<CacheVariateU32>(*constant);
-    if (const std::optional<PlcAddress> address = ParseAddress(text))
-        return m_communication.CreateVariable(*address, bitAccess, m_scope);
-    return nullptr;
+    const std::optional<PlcAddress> address = ParseAddress(text);
+    if (!address)
+        return nullptr;
+    LdSource source = m_communication.CreateVariable(*address, bitAccess, m_scope);
+    if (source && !address->IsLocal())
+        m_plcSources.push_back(source);
+    return source;
 }
 
 LdTarget LdOperands::ResolveTarget(QStringView text) const

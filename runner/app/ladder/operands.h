@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tessaro::runner {
 
@@ -30,14 +32,18 @@ public:
 
     /// A decimal or hexadecimal constant, or the variable at an address; null when the address
     /// is not polled, as on a terminal that could not be opened.
-    LdSource ResolveOperand(QStringView text, BitAccess bitAccess = BitAccess::No) const;
+    LdSource ResolveOperand(QStringView text, BitAccess bitAccess = BitAccess::No);
 
     /// A literal, which the checker lets pass as a target too, takes no writes.
     LdTarget ResolveTarget(QStringView text) const;
 
+    /// The PLC values resolved since the last call, which a step must wait for.
+    std::vector<LdSource> TakePlcSources() { return std::exchange(m_plcSources, {}); }
+
 private:
     Communication& m_communication;
     MonitorScope m_scope;
+    std::vector<LdSource> m_plcSources;
 };
 
 } // namespace tessaro::runner

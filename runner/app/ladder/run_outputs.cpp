@@ -62,7 +62,7 @@ Rect Reshape(LdCommandId command, const Rect& rect, int value)
     }
 }
 
-LdRunOutput CreateMemoryFunction(const LdCommand& command, const LdOperands& operands)
+LdRunOutput CreateMemoryFunction(const LdCommand& command, LdOperands& operands)
 {
     const LdCommandId id = command.GetId();
     const QStringList& texts = command.GetOperands();
@@ -107,7 +107,7 @@ LdRunOutput SetRectOf(PControl* element, LdCommandId command, const LdSource& so
     });
 }
 
-LdRunOutput CreateElementFunction(const LdCommand& command, const LdOperands& operands)
+LdRunOutput CreateElementFunction(const LdCommand& command, LdOperands& operands)
 {
     const LdCommandId id = command.GetId();
     PControl* element = GetControlManager().FindByName(command.GetOperands().front());
@@ -143,13 +143,13 @@ LdRunOutput CreateElementFunction(const LdCommand& command, const LdOperands& op
     }
 }
 
-LdRunOutput CreateLdRunCoil(const QString& text, const LdOperands& operands)
+LdRunOutput CreateLdRunCoil(const QString& text, LdOperands& operands)
 {
     const LdTarget target = operands.ResolveTarget(text);
     return [target](bool power) { target.Write(DataValue::Bit(power)); };
 }
 
-LdRunOutput CreateLdRunFunc(const LdCommand& command, const LdOperands& operands)
+LdRunOutput CreateLdRunFunc(const LdCommand& command, LdOperands& operands)
 {
     if (FindLdCommandEntry(command.GetId())->operands.front() == LdOperandRole::Element)
         return CreateElementFunction(command, operands);
@@ -158,7 +158,7 @@ LdRunOutput CreateLdRunFunc(const LdCommand& command, const LdOperands& operands
 
 } // namespace
 
-LdRunOutput CreateLdRunOutput(const LdElement& element, const LdOperands& operands)
+LdRunOutput CreateLdRunOutput(const LdElement& element, LdOperands& operands)
 {
     if (element.GetType() == LdElementType::Coil)
         return CreateLdRunCoil(element.GetExpression(), operands);

@@ -3,6 +3,7 @@
 #include "runner/comm/variables/monitor_scope.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct LdCircuit;
 
 namespace tessaro::runner {
 
+class CacheVariate;
 class Communication;
 class LdOperands;
 
@@ -22,19 +24,37 @@ using LdRunSwitch = std::function<bool(bool)>;
 /// A coil or a function box, given the power that reaches it.
 using LdRunOutput = std::function<void(bool)>;
 
-/// A compiled ladder script. A new one is empty, and its scan does nothing.
-///
-/// It needs nothing of the script that it was compiled from, but refers to the communication and
-/// to the elements that the script names: it must not be scanned once one of them is gone. It can
-/// be destroyed at any time outside a scan.
-class LdRunScript {
+/// What an edge remembers from one scan to the next: the power that reached it last time.
+class LdRunEdge {
 public:
-    /// Adds a step at the end.
-    void BuildRunElements(const LdCircuit& circuit, const LdOperands& operands);
+    explicit LdRunEdge(bool rising)
+        : m_rising(rising)
+    {
+    }
 
-    /// Runs every output once: step by step, and within a step row by row from the left. Only the
-    /// edges remember anything from one scan to the next.
-    void RunLadderScan();
+    /// May be asked more than once in a scan, and compares with the scans before.
+    bool Pass(bool power);
+
+    /// Ends a scan. An edge that was passed over in it keeps what it had.
+    void Remember();
+
+    /// In a step that waits for PLC values: the first power that reaches the edge is taken as how
+    /// things stand, not as a change.
+    void StartUnknown() { m_previous.reset(); }
+
+private:
+    bool m_rising;
+    std::optional<bool> m_previous = false;
+    std::optional<bool> m_seen;
+};
+
+/// One compiled step.
+class LdRunStep {
+public:
+    LdRunStep(const LdCircuit& circuit, LdOperands& operands);
+
+    /// Does nothing while a PLC value that the step reads has not arrived.
+    void Run();
 
 private:
     struct LdRunSeq {
@@ -44,7 +64,8 @@ private:
 
     struct LdRunParamConn {
         std::vector<LdRunSeq> inputs;
-        std::optional<bool> power; ///< once it was evaluated in this scan
+        std::optional<bool> power;       ///< once it was evaluated in this scan
+        std::optional<std::size_t> ring; ///< that it belongs to
     };
 
     struct LdRunSentence {
@@ -52,11 +73,35 @@ private:
         LdRunOutput output;
     };
 
+    bool IsReady();
     bool Evaluate(const LdRunSeq& sequence);
     bool Evaluate(LdRunParamConn& junction);
+    void Settle(const std::vector<std::size_t>& ring);
+    void FindRings();
 
     std::vector<LdRunParamConn> m_junctions;
+    std::vector<std::vector<std::size_t>> m_rings; ///< junctions that feed one another
     std::vector<LdRunSentence> m_sentences;
+    std::vector<std::unique_ptr<LdRunEdge>> m_edges;
+    std::vector<std::shared_ptr<const CacheVariate>> m_awaited; ///< PLC values not yet seen
+};
+
+/// A compiled ladder script. A new one is empty, and its scan does nothing.
+///
+/// It needs nothing of the script that it was compiled from, but refers to the communication and
+/// to the elements that the script names: it must not be scanned once one of them is gone. It can
+/// be destroyed at any time outside a scan.
+class LdRunScript {
+public:
+    /// Adds a step at the end.
+    void BuildRunElements(const LdCircuit& circuit, LdOperands& operands);
+
+    /// Runs every output once: step by step, and within a step row by row from the left. Only the
+    /// edges remember anything from one scan to the next.
+    void RunLadderScan();
+
+private:
+    std::vector<LdRunStep> m_steps;
 };
 
 /// Compiles a script that passed ValidateLdPage. The scope's data set must be monitored already,

@@ -1,7 +1,5 @@
 #include "runner/app/ladder/run_switches.h"
 
-#include <utility>
-
 namespace tessaro::runner {
 namespace {
 
@@ -25,7 +23,7 @@ bool Compare(LdConditionType type, std::uint16_t left, std::uint16_t right)
     }
 }
 
-LdRnCondition CreateCondition(const LdCondition& condition, const LdOperands& operands)
+LdRnCondition CreateCondition(const LdCondition& condition, LdOperands& operands)
 {
     if (condition.type == LdConditionType::Var) {
         const LdSource bit = operands.ResolveOperand(condition.left, BitAccess::Yes);
@@ -51,19 +49,18 @@ LdRunSwitch CreateContactB(const LdRnCondition& condition)
     return [condition](bool power) { return power && !condition(); };
 }
 
-LdRunSwitch CreateEdge(bool towards)
-{
-    return [towards, previous = false](bool power) mutable {
-        return std::exchange(previous, power) != power && power == towards;
-    };
-}
-
 } // namespace
 
-LdRunSwitch CreateLdRunSwitch(const LdElement& element, const LdOperands& operands)
+LdRunSwitch CreateLdRunSwitch(const LdElement& element, LdOperands& operands,
+                              std::vector<std::unique_ptr<LdRunEdge>>& edges)
 {
-    if (!element.IsContact())
-        return CreateEdge(element.GetType() == LdElementType::PositiveEdge);
+    if (!element.IsContact()) {
+        LdRunEdge* edge = edges
+                              .emplace_back(std::make_unique<LdRunEdge>(
+                                  element.GetType() == LdElementType::PositiveEdge))
+                              .get();
+        return [edge](bool power) { return edge->Pass(power); };
+    }
     const LdRnCondition condition = CreateCondition(element.GetCondition().value(), operands);
     return element.GetType() == LdElementType::ACondition ? CreateContactA(condition)
                                                           : CreateContactB(condition);

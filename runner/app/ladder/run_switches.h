@@ -6,8 +6,9 @@
 
 namespace tessaro::runner {
 
-/// For a valid contact or an edge. A condition whose operands cannot be read is false, and an edge
-/// starts out as if it had had no power.
-LdRunSwitch CreateLdRunSwitch(const LdElement& element, const LdOperands& operands);
+/// For a valid contact or an edge. A condition whose operands cannot be read is false. An edge
+/// starts out as if it had had no power, and is kept among the step's `edges`.
+LdRunSwitch CreateLdRunSwitch(const LdElement& element, LdOperands& operands,
+                              std::vector<std::unique_ptr<LdRunEdge>>& edges);
 
 } // namespace tessaro::runner

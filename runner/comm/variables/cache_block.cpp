@@ -24,6 +24,7 @@ public:
     {
         return m_block->ReadBytes(m_position, length);
     }
+    bool HasData() const override { return m_block->Revision() != 0; }
 
 private:
     std::uint64_t Revision() const override { return m_block->Revision(); }

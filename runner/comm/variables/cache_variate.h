@@ -27,6 +27,9 @@ public:
     /// data is already there, and is raised by any change near the value, not only of it.
     bool TakeChanged();
 
+    /// Whether the value has been read at all: a PLC value has not until its block's first reply.
+    virtual bool HasData() const { return true; }
+
 protected:
     /// Counts the changes of the data; 0 while there is none. Comparing counts spares the writer
     /// from knowing the variables, let alone visiting them.

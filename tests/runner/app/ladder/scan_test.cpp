@@ -144,5 +144,68 @@ TEST_F(LadderRun, AScriptWorksOnAPlcAndOutlivesItsBlocks)
     GetChannelInfoManager().RemoveChannel(channel);
 }
 
+bool IsWrite(const PeerRequest& request)
+{
+    constexpr int kFunctionCode = 7; // after the Modbus TCP header
+    return QByteArray("\x05\x06\x0f\x10", 4).contains(request.bytes.at(kFunctionCode));
+}
+
+TEST_F(LadderRun, AStepWaitsForThePlcValuesThatItReads)
+{
+    ModbusServer plc(Wire::Tcp);
+    plc.Set(kRegisters, 0, 7);
+    plc.Set(kCoils, 0, 1);
+    plc.Set(kCoils, 4, 1);
+    const int channel = plc.AddChannelTo(GetChannelInfoManager(), PlcType::Modbus).id;
+    m_dataSet = {{1, 1, "R", 40001, 12}, {1, 1, "C", 1, 8}};
+    m_communication.BuildRuntimeChannels(GetChannelInfoManager());
+    m_communication.AddMonitorTasks(m_dataSet, MonitorScope::Page);
+
+    LdStep rising;
+    PlaceLdElement(rising, 0, 0, MakeLdElement(ACondition, "1.1.C1"));
+    PlaceLdElement(rising, 1, 0, MakeLdElement(PositiveEdge));
+    PlaceLdElement(rising, 2, 0, MakeLdElement(Function, "SetCoil @D3.0"));
+    LdRunScript script = Compile(MakeRung("1", Function, "Move 1.1.R40001 1.1.R40012"),
+                                 MakeRung("1.1.C1", Coil, "1.1.C5"), std::move(rising),
+                                 MakeRung("1", Function, "Move 5 @D4"))
+                             .value();
+
+    // The first read goes unanswered until it times out, and the terminal turns to the next job.
+    plc.HoldReplies(true);
+    m_communication.StartChannelThreads();
+    ASSERT_TRUE(WaitUntil([&] {
+        script.RunLadderScan();
+        return plc.RequestCount() >= 2;
+    }));
+    EXPECT_EQ(Word(4), 5) << "a step on the internal memory runs at once";
+
+    const auto answered = std::chrono::steady_clock::now();
+    plc.HoldReplies(false);
+    EXPECT_TRUE(WaitUntil([&] {
+        script.RunLadderScan();
+        return plc.Get(kRegisters, 11) == 7;
+    }));
+    for (const PeerRequest& request : plc.Requests())
+        EXPECT_FALSE(IsWrite(request) && request.time < answered)
+            << request.bytes.toHex(' ').toStdString();
+    EXPECT_EQ(plc.Get(kCoils, 4), 1);
+    EXPECT_FALSE(Bit(3, 0)) << "the first value read is no rising edge";
+
+    plc.Set(kCoils, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] {
+        script.RunLadderScan();
+        return plc.Get(kCoils, 4) == 0;
+    }));
+    plc.Set(kCoils, 0, 1);
+    EXPECT_TRUE(WaitUntil([&] {
+        script.RunLadderScan();
+        return Bit(3, 0);
+    }));
+
+    m_communication.RemoveMonitorTasks(MonitorScope::Page);
+    m_communication.CloseChannels();
+    GetChannelInfoManager().RemoveChannel(channel);
+}
+
 } // namespace
 } // namespace tessaro::runner
