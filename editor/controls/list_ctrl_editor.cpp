@@ -7,11 +7,31 @@
 
 namespace tessaro::editor {
 
-void ListCtrlEditor::Attach(ReportList& list, std::vector<Cell> columns)
+ListCtrlEditor& ListCtrlEditor::Attach(ReportList& list, std::vector<Cell> columns)
 {
-    list.setItemDelegate(new ListCtrlEditor(list, std::move(columns)));
+    auto* editor = new ListCtrlEditor(list, std::move(columns));
+    list.setItemDelegate(editor);
     list.setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::EditKeyPressed
                          | QAbstractItemView::AnyKeyPressed);
+    return *editor;
+}
+
+void ListCtrlEditor::SetPassword(int row, int column, const QString& password)
+{
+    StorePassword(row, column, password);
+}
+
+void ListCtrlEditor::StorePassword(int row, int column, const QString& password) const
+{
+    m_passwords[{row, column}] = password;
+    m_list.model()->setData(m_list.model()->index(row, column),
+                            password.isEmpty() ? QString() : u"●●●●●●"_s);
+}
+
+QString ListCtrlEditor::Password(int row, int column) const
+{
+    const auto found = m_passwords.find({row, column});
+    return found == m_passwords.end() ? QString() : found->second;
 }
 
 ListCtrlEditor::ListCtrlEditor(ReportList& list, std::vector<Cell> columns)
@@ -44,26 +64,35 @@ QWidget* ListCtrlEditor::createEditor(QWidget* parent, const QStyleOptionViewIte
     }
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
-    edit->setEchoMode(cell == Cell::Password ? QLineEdit::Password : QLineEdit::Normal);
-    connect(edit, &QLineEdit::textEdited, store);
+    if (cell == Cell::Password) {
+        edit->setEchoMode(QLineEdit::Password);
+        connect(edit, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+            StorePassword(index.row(), index.column(), text);
+        });
+    } else {
+        connect(edit, &QLineEdit::textEdited, store);
+    }
     return edit;
 }
 
 void ListCtrlEditor::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     // This is also called for the editor's own changes, which must not move its caret.
-    const QString text = index.data().toString();
+    const QString text = m_columns[index.column()] == Cell::Password
+        ? Password(index.row(), index.column())
+        : index.data().toString();
     if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && edit->text() != text)
         edit->setText(text);
     if (auto* levels = dynamic_cast<CCtrlUserLevel*>(editor); levels && !text.isEmpty())
         levels->SetValue(text.toInt());
 }
 
-void ListCtrlEditor::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+// A closing editor hands Qt its text for the cell, which a password must not reach.
+void ListCtrlEditor::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
-    if (m_columns[index.column()] == Cell::Password)
-        option->text.fill(u'●');
+    if (m_columns[index.column()] != Cell::Password)
+        QStyledItemDelegate::setModelData(editor, model, index);
 }
 
 } // namespace tessaro::editor

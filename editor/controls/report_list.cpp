@@ -66,13 +66,6 @@ QSize ReportList::sizeHint() const
     return m_contentSize + QSize(frame, frame + horizontalHeader()->sizeHint().height());
 }
 
-// Qt would copy what a cell holds, even a password that it shows masked.
-void ReportList::keyPressEvent(QKeyEvent* event)
-{
-    if (!event->matches(QKeySequence::Copy))
-        QTableWidget::keyPressEvent(event);
-}
-
 void ReportList::mousePressEvent(QMouseEvent* event)
 {
     {

@@ -34,7 +34,6 @@ public:
     std::function<void(std::optional<int> row)> onSelect;
 
 private:
-    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& left) override;
     void NotifySelection();

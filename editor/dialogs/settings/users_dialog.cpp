@@ -14,7 +14,8 @@ namespace {
 constexpr int kRows = 10;
 enum Column { NumberColumn, LevelColumn, NameColumn, PasswordColumn };
 
-constexpr QStringView kUnstorablePassword = u"密码只能包含西文字符！";
+// The file keeps only the low byte of each character.
+constexpr QStringView kUnstorablePassword = u"密码不能包含全角字符或其他 U+00FF 以上的字符！";
 
 class CDlgSetupPassword : public CDlgBase {
 public:
@@ -30,6 +31,10 @@ private:
     UserManager& m_store;
     ReportList* m_users = new ReportList(
         u"users", {{u"序号", 60}, {u"用户等级", 120}, {u"用户名称", 120}, {u"密码", 120}}, kRows);
+    ListCtrlEditor& m_cells =
+        ListCtrlEditor::Attach(*m_users,
+                               {ListCtrlEditor::Cell::Fixed, ListCtrlEditor::Cell::UserLevel,
+                                ListCtrlEditor::Cell::Text, ListCtrlEditor::Cell::Password});
     QLineEdit* m_superPassword;
 };
 
@@ -42,22 +47,20 @@ CDlgSetupPassword::CDlgSetupPassword(UserManager& store)
     m_superPassword->setEchoMode(QLineEdit::Password);
     SetButtonTexts(u"确  定", u"取  消");
 
-    using enum ListCtrlEditor::Cell;
-    ListCtrlEditor::Attach(*m_users, {Fixed, UserLevel, Text, Password});
     ShowUsers();
 }
 
 void CDlgSetupPassword::ShowUsers()
 {
+    const int shown = std::min(kRows, static_cast<int>(m_store.users.size()));
     std::vector<QStringList> rows(kRows);
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < kRows; ++row)
         rows[row] << QString::number(row + 1);
-        if (row < std::ssize(m_store.users)) {
-            const UserInfo& user = m_store.users[row];
-            rows[row] << QString::number(user.level) << user.name << user.password;
-        }
-    }
+    for (int row = 0; row < shown; ++row)
+        rows[row] << QString::number(m_store.users[row].level) << m_store.users[row].name;
     m_users->SetRows(rows);
+    for (int row = 0; row < shown; ++row)
+        m_cells.SetPassword(row, PasswordColumn, m_store.users[row].password);
 }
 
 bool CDlgSetupPassword::Apply()
@@ -80,7 +83,7 @@ bool CDlgSetupPassword::Apply()
 bool CDlgSetupPassword::ReadRow(int row, std::vector<UserInfo>& users)
 {
     UserInfo user{.name = m_users->Text(row, NameColumn),
-                  .password = m_users->Text(row, PasswordColumn)};
+                  .password = m_cells.Password(row, PasswordColumn)};
     if (user.name.isEmpty())
         return true;
 

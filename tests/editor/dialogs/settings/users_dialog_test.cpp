@@ -2,6 +2,8 @@
 #include "editor/dialogs/settings/settings_dialogs.h"
 #include "tests/editor/dialogs/settings/settings_fixture.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -11,6 +13,34 @@ namespace tessaro::editor {
 namespace {
 
 using testing::ElementsAre;
+
+// The file keeps the low byte of each character alone.
+constexpr QStringView kUnstorable = u"密码不能包含全角字符或其他 U+00FF 以上的字符！";
+
+// Whatever the dialog tells the accessibility tree.
+void CollectAccessibleTexts(QAccessibleInterface* node, QStringList& texts)
+{
+    for (const QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Value, QAccessible::Description, QAccessible::Help})
+        texts << node->text(kind);
+    for (int child = 0; child < node->childCount(); ++child)
+        CollectAccessibleTexts(node->child(child), texts);
+}
+
+// Whether the tree or the table's model, in any role, holds the text.
+bool Reveals(QDialog& dialog, const QString& secret)
+{
+    QStringList texts;
+    CollectAccessibleTexts(QAccessible::queryAccessibleInterface(&dialog), texts);
+    const QAbstractItemModel& model = *dialog.findChild<QAbstractItemView*>()->model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            for (int role = 0; role < Qt::UserRole + 16; ++role)
+                texts << model.index(row, column).data(role).toString();
+        }
+    }
+    return std::ranges::any_of(texts, [&](const QString& text) { return text.contains(secret); });
+}
 
 class UsersDialog : public SettingsFixture {
 protected:
@@ -53,11 +83,12 @@ TEST_F(UsersDialog, RefusalsAndCancelChangeNothing)
                 [&](DialogDriver& dialog) {
                     ExpectRefusals(dialog,
                                    {{u"超级用户密码", u"", u"超级用户密码不能为空!"},
-                                    {u"超级用户密码", u"口令", u"密码只能包含西文字符！"}});
+                                    {u"超级用户密码", u"ＡＢＣ", kUnstorable},
+                                    {u"超级用户密码", u"5€", kUnstorable}});
                     TypeUser(dialog, 1, {{}, u"乙"_s, u"Ā"_s});
                     ExpectRefused(dialog, u"第 2 行，用户等级不能为空！", u"users");
                     TypeUser(dialog, 1, {u"4"_s});
-                    ExpectRefused(dialog, u"第 2 行，密码只能包含西文字符！", u"users");
+                    ExpectRefused(dialog, u"第 2 行，"_s + kUnstorable.toString(), u"users");
                     dialog.Cancel();
                 });
     EXPECT_THAT(store.users, ElementsAre(UserInfo{2, u"甲"_s, u"one"_s}));
@@ -87,13 +118,22 @@ TEST_F(UsersDialog, APasswordCanNeitherBeSeenNorCopied)
         store.superPassword = password;
         DriveDialog(EditUsers, [&](DialogDriver& dialog) {
             pictures.push_back(dialog.Dialog().grab().toImage());
+            EXPECT_FALSE(Reveals(dialog.Dialog(), password));
             dialog.ClickCell(u"users", 0, 3);
             EXPECT_EQ(dynamic_cast<QLineEdit&>(*dialog.Dialog().focusWidget()).echoMode(),
                       QLineEdit::Password);
             dialog.Press(Qt::Key_Escape);
             QTest::keySequence(&dialog.Find(u"users"), QKeySequence::Copy);
             EXPECT_NE(QGuiApplication::clipboard()->text(), password);
+
+            dialog.EditCell(u"users", 1, 3, u"secret");
+            EXPECT_FALSE(Reveals(dialog.Dialog(), u"secret"_s));
+            TypeUser(dialog, 1, {u"2"_s, u"乙"_s});
+            EXPECT_FALSE(Reveals(dialog.Dialog(), u"secret"_s)) << "after its editor closed";
+            EXPECT_TRUE(dialog.Ok());
         });
+        EXPECT_THAT(store.users,
+                    ElementsAre(UserInfo{1, u"甲"_s, password}, UserInfo{2, u"乙"_s, u"secret"_s}));
     }
     EXPECT_TRUE(pictures.at(0) == pictures.at(1));
 }
