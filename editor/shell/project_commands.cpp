@@ -101,7 +101,7 @@ void ProjectCommands::DeletePage()
     if (!name || !AskYesNo(u"确定要删除此页面吗？", u"删除确认"))
         return;
     m_session.DeletePage(*name);
-    m_pane.Invalidate();
+    ShowTitleAndPage();
 }
 
 void ProjectCommands::EditPageProperties()

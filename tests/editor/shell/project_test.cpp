@@ -194,6 +194,7 @@ TEST_F(Projects, PagesAreAddedSelectedAndDeleted)
     messages.WillAnswer(true);
     DeletePage(u"页面_2");
     EXPECT_FALSE(GetCurrentPageEditor());
+    EXPECT_EQ(frame->windowTitle(), u"工程1 - Tessaro组态软件"_s);
     Invoke(u"保存");
     EXPECT_THAT(messages.TakeTexts(),
                 ElementsAre(u"确定要删除此页面吗？"_s, u"确定要删除此页面吗？"_s));
