@@ -5,19 +5,34 @@
 
 namespace tessaro::editor {
 
-bool Refuse(QWidget* field, QStringView message)
+namespace {
+
+bool Focus(QWidget* field)
 {
-    ShowWarning(message);
     field->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(field))
         edit->selectAll();
     return false;
 }
 
+} // namespace
+
+bool Refuse(QWidget* field, QStringView message)
+{
+    ShowWarning(message);
+    return Focus(field);
+}
+
 bool RefuseWithError(QStringView message)
 {
     ShowError(message, u"Error");
     return false;
+}
+
+bool RefuseWithError(QWidget* field, QStringView message)
+{
+    RefuseWithError(message);
+    return Focus(field);
 }
 
 bool Require(QLineEdit* field, QStringView whenEmpty)

@@ -22,6 +22,9 @@ bool Refuse(QWidget* field, QStringView message);
 /// not resolve. Always false.
 bool RefuseWithError(QStringView message);
 
+/// The same for an address that does not resolve, which then gets the focus, as a field does.
+bool RefuseWithError(QWidget* field, QStringView message);
+
 /// Refuses a field without a text.
 bool Require(QLineEdit* field, QStringView whenEmpty);
 bool Require(QComboBox* field, QStringView whenEmpty);

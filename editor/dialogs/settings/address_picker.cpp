@@ -77,12 +77,17 @@ void CDlgMemoryAddress::SelectRange(std::optional<int> row)
     }
 }
 
+// What an address lacks, such as the whole of an unset one, leaves its field empty.
 void CDlgMemoryAddress::ShowAddress(const PlcAddress& address)
 {
-    QString index = QString::number(address.address);
-    if (address.bit != PlcAddress::kNone)
+    QString index;
+    if (address.address != PlcAddress::kNone)
+        index = QString::number(address.address);
+    if (!index.isEmpty() && address.bit != PlcAddress::kNone)
         index += u'.' + QString::number(address.bit);
-    m_type->setText(u"%1.%2."_s.arg(address.channel).arg(address.terminal) + address.area);
+    m_type->setText(address.area.isEmpty()
+                        ? QString()
+                        : u"%1.%2."_s.arg(address.channel).arg(address.terminal) + address.area);
     m_index->setText(index);
     ShowSponsors(*m_sponsors, SponsorsOfTerminal(address.channel, address.terminal));
 }
@@ -92,8 +97,10 @@ bool CDlgMemoryAddress::Apply()
     if (!Require(m_type, u"类型不能为空！") || !Require(m_index, u"编号不能为空！"))
         return false;
     const std::optional<PlcAddress> address = ParseAddress(m_type->text() + m_index->text());
-    if (!address)
-        return RefuseWithError(u"无效的地址！");
+    if (!address) {
+        const bool typeParses = ParseAddress(m_type->text() + u'0').has_value();
+        return RefuseWithError(typeParses ? m_index : m_type, u"无效的地址！");
+    }
     m_address = *address;
     return true;
 }

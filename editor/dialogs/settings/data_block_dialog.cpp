@@ -130,25 +130,31 @@ bool CDlgSampleDb::Apply()
         && StoreNumber(m_count, m_block.count, 1) && ApplyRange() && ApplyPeriod();
 }
 
+// Each refusal gives the focus to the field at fault.
 bool CDlgSampleDb::ApplyRange()
 {
     const auto start = ParseRemoteAddressNoBit(m_terminal->text() + u'.' + m_start->text());
-    if (!start)
-        return RefuseWithError(u"无效的地址！");
+    if (!start) {
+        const bool terminalParses =
+            ParseRemoteAddressNoBit(m_terminal->text() + u".D0"_s).has_value();
+        return RefuseWithError(terminalParses ? m_start : m_terminal, u"无效的地址！");
+    }
     const NodeInfo* terminal =
         GetChannelInfoManager().FindNodeInfo(start->channel, start->terminal);
     if (!terminal)
-        return RefuseWithError(u"无效的通道以及节点。");
+        return RefuseWithError(m_terminal, u"无效的通道以及节点。");
     const std::optional<TerminationHelper> family = CreateTerminationHelper(terminal->type);
     if (!family)
-        return RefuseWithError(u"无法创建相关终端的信息。");
+        return RefuseWithError(m_terminal, u"无法创建相关终端的信息。");
 
     m_block.channel = start->channel;
     m_block.terminal = start->terminal;
     m_block.area = TerminationHelper::NormalizeAreaName(start->area);
     m_block.start = start->address;
     const RangeCheck check = family->ValidateRange(m_block.area, m_block.start, m_block.count);
-    return check.IsValid() || RefuseWithError(RangeCheckMessage(check));
+    const bool countAtFault = check.code == RangeCheck::Code::TooLong;
+    return check.IsValid()
+        || RefuseWithError(countAtFault ? m_count : m_start, RangeCheckMessage(check));
 }
 
 bool CDlgSampleDb::ApplyPeriod()

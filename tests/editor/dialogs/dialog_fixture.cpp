@@ -22,13 +22,14 @@ void DialogFixture::ExpectRefusals(const DialogDriver& dialog, const std::vector
         SCOPED_TRACE(u"%1=%2"_s.arg(refusal.field, refusal.typed).toStdString());
         const QString good = dialog.Text(refusal.field);
         dialog.Type(refusal.field, refusal.typed);
-        if (refusal.isError) {
+        if (refusal.shown == Shown::Warning) {
+            ExpectRefused(dialog, refusal.message, refusal.field);
+        } else {
             EXPECT_FALSE(dialog.Ok());
             EXPECT_THAT(log.Take(),
                         testing::ElementsAre(
                             Message{refusal.message.toString(), u"Error"_s, MessageIcon::Error}));
-        } else {
-            ExpectRefused(dialog, refusal.message, refusal.field);
+            EXPECT_EQ(dialog.HasFocus(refusal.field), refusal.shown == Shown::ErrorAtField);
         }
         dialog.Type(refusal.field, good);
     }

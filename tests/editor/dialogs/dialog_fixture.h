@@ -13,12 +13,17 @@ class DialogFixture : public testing::Test {
 protected:
     using Operate = std::function<void(DialogDriver&)>;
 
+    /// How a refusal is shown: a warning under "提示" with the focus on the field, an error under
+    /// "Error" that leaves the focus alone, or one that gives the field the focus, as an address
+    /// that does not resolve does.
+    enum class Shown { Warning, Error, ErrorAtField };
+
     /// What OK says to one text in one field.
     struct Refusal {
         QStringView field;
         QStringView typed;
         QStringView message;
-        bool isError = false; ///< under "Error" and with the focus left alone, not a warning
+        Shown shown = Shown::Warning;
     };
 
     ~DialogFixture() override;

@@ -78,15 +78,17 @@ TEST_F(DataDialogs, ABlockMustLieInItsTerminalAndFitItsFields)
                            {{u"数据长度", u"", u"长度不能为空！"},
                             {u"数据长度", u"0", u"长度不能为0！"},
                             {u"数据长度", u"65537", u"请输入 1 到 65535 之间的整数！"},
-                            {u"数据长度", u"65", u"每笔数据长度超界，每笔数据最大长度：64。", true},
+                            {u"数据长度", u"65", u"每笔数据长度超界，每笔数据最大长度：64。",
+                             Shown::ErrorAtField},
                             {u"数据通道", u"", u"通道不能为空！"},
-                            {u"数据通道", u"4.2", u"无效的通道以及节点。", true},
+                            {u"数据通道", u"4", u"无效的地址！", Shown::ErrorAtField},
+                            {u"数据通道", u"4.2", u"无效的通道以及节点。", Shown::ErrorAtField},
                             {u"起始地址", u"", u"起始地址不能为空！"},
-                            {u"起始地址", u"D1.2", u"无效的地址！", true},
-                            {u"起始地址", u"R1", u"地址类型错误。", true},
-                            {u"起始地址", u"D9991", u"最后一个数据地址超界。", true},
+                            {u"起始地址", u"D1.2", u"无效的地址！", Shown::ErrorAtField},
+                            {u"起始地址", u"R1", u"地址类型错误。", Shown::ErrorAtField},
+                            {u"起始地址", u"D9991", u"最后一个数据地址超界。", Shown::ErrorAtField},
                             {u"采样时间", u"", u"采样间隔时间不能为空！"},
-                            {u"采样时间", u"299", u"采样最小间隔时间为300ms", true},
+                            {u"采样时间", u"299", u"采样最小间隔时间为300ms", Shown::Error},
                             {u"采样时间", u"65836", u"请输入 300 到 65535 之间的整数！"}});
         });
     }));
@@ -122,6 +124,7 @@ TEST_F(DataDialogs, ThePickerOffersThePagesRangesThatCanHoldTheType)
 {
     PageData() = {Block(u"4.1.D[0~9]"), Block(u"4.1.M[0~7]"), Block(u"1.1.C[5~8]")};
     const QString picked = Pick(DataTypeMask::Bool, {}, [](DialogDriver& picker) {
+        EXPECT_EQ(picker.Text(u"地址类型") + picker.Text(u"地址索引"), QString());
         EXPECT_THAT(picker.Rows(u"ranges"), ElementsAre(u"1|4.1.M[0~7]", u"2|1.1.C[5~8]"));
         EXPECT_THAT(picker.Rows(u"sponsors"), IsEmpty());
         picker.ClickCell(u"ranges", 2);
@@ -145,7 +148,8 @@ TEST_F(DataDialogs, ThePickerKeepsAnAddressThatIsNotReplaced)
         ExpectRefusals(picker,
                        {{u"地址类型", u"", u"类型不能为空！"},
                         {u"地址索引", u"", u"编号不能为空！"},
-                        {u"地址索引", u"-1", u"无效的地址！", true}});
+                        {u"地址类型", u"1.2.D.", u"无效的地址！", Shown::ErrorAtField},
+                        {u"地址索引", u"-1", u"无效的地址！", Shown::ErrorAtField}});
     });
     EXPECT_EQ(cancelled, u"1.2.D3"_s);
 }
