@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,6 +57,18 @@ public:
         const bool listed = found != m_choices.end();
         setCurrentIndex(listed ? static_cast<int>(found - m_choices.begin()) : -1);
         return listed;
+    }
+
+    /// Selects the value, which is listed last for the purpose when it is not listed yet: what a
+    /// file holds is then shown and kept as it is. Without a name, its entry shows its number.
+    void ShowValue(T value, const QString& name = {})
+    {
+        if (SetValue(value))
+            return;
+        m_choices.emplace_back(
+            name.isEmpty() ? u"其他值 %1"_s.arg(static_cast<std::int64_t>(value)) : name, value);
+        addItem(m_choices.back().first);
+        SetValue(value);
     }
 
 private:

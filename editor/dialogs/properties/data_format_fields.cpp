@@ -65,7 +65,7 @@ DataFormatFields::DataFormatFields(Form form, const DataFormat& format)
     , m_minimum(form.Add<NumberEdit>(u"最小值:", NumberEdit::Sign::Allowed))
     , m_maximum(form.Add<NumberEdit>(u"最大值:", NumberEdit::Sign::Allowed))
 {
-    m_type->SetValue(format.type);
+    m_type->ShowValue(format.type, DataTypeName(format.type));
     m_limited->setChecked(format.limited);
     ShowRange(format);
 

@@ -41,7 +41,9 @@ bool ApplyName(P_Element& element, const QString& name)
     return result == RenameResult::Done;
 }
 
-bool ApplyAddress(QLineEdit* edit, PlcAddress& address)
+// An address whose text still shows it stays as it is, with a bit that the text may not show and
+// in its own spelling.
+bool ApplyAddress(QLineEdit* edit, WithBit shown, PlcAddress& address)
 {
     if (!RequireAddress(edit))
         return false;
@@ -49,7 +51,8 @@ bool ApplyAddress(QLineEdit* edit, PlcAddress& address)
         NormalizeAddress(edit->text(), GetChannelInfoManager());
     if (!entered)
         return Refuse(edit, u"无效的地址！");
-    address = *entered;
+    if (edit->text() != FormatAddress(address, shown))
+        address = *entered;
     return true;
 }
 
@@ -185,10 +188,11 @@ Field<QLineEdit> PropertyForm::Address(QStringView label, PlcAddress& address,
 {
     const DataTypeMask type = m_element.GetAccessType();
     const bool showsBit = !browseFor && type == DataTypeMask::Bool;
-    auto* edit = new QLineEdit(FormatAddress(address, showsBit ? WithBit::Yes : WithBit::No));
+    const WithBit shown = showsBit ? WithBit::Yes : WithBit::No;
+    auto* edit = new QLineEdit(FormatAddress(address, shown));
     const auto browse = [=] { EditAddressText(*edit, browseFor ? browseFor() : type); };
     AddRow(label, {edit, MakeButton(u"浏览...", browse)});
-    return {edit, [edit, &address] { return ApplyAddress(edit, address); }};
+    return {edit, [edit, shown, &address] { return ApplyAddress(edit, shown, address); }};
 }
 
 } // namespace tessaro::editor

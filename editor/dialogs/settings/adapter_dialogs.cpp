@@ -11,6 +11,11 @@
 namespace tessaro::editor {
 namespace {
 
+QString PortName(int port)
+{
+    return u"COM%1"_s.arg(port);
+}
+
 QString AdapterName(const Ethernet_Adapter& adapter)
 {
     return adapter.ip.isEmpty() ? u"默认"_s : adapter.ip;
@@ -42,9 +47,11 @@ CDlgEthernetAdapter::CDlgEthernetAdapter(ChannelInfoEthernet& channel)
 
 bool CDlgEthernetAdapter::Apply()
 {
-    if (m_ip->Value().isEmpty() || m_ip->Value() == AdapterName({}))
+    const QString ip = m_ip->Value();
+    if (ip.isEmpty() || ip == AdapterName({}))
         m_channel.adapter = {};
-    else if (!ReadIpAddress(m_ip->lineEdit(), m_channel.adapter.ip))
+    // An address that is left as it was stays in its own spelling.
+    else if (ip != m_channel.adapter.ip && !ReadIpAddress(m_ip->lineEdit(), m_channel.adapter.ip))
         return false;
     m_channel.name = m_name->text();
     return true;
@@ -53,28 +60,49 @@ bool CDlgEthernetAdapter::Apply()
 constexpr std::array kBauds = {BaudFlag::Baud1200,  BaudFlag::Baud2400,  BaudFlag::Baud4800,
                                BaudFlag::Baud9600,  BaudFlag::Baud19200, BaudFlag::Baud38400,
                                BaudFlag::Baud115200};
+constexpr std::array kParities = {ParityFlag::Even, ParityFlag::None, ParityFlag::Odd,
+                                  ParityFlag::Space};
+constexpr std::array kDataBits = {DataBitsFlag::Six, DataBitsFlag::Seven, DataBitsFlag::Eight};
 constexpr std::array kStopBits = {StopBitsFlag::One, StopBitsFlag::OneAndAHalf, StopBitsFlag::Two};
 
-QString BaudName(BaudFlag flag)
+// Each name is empty for a flag that the channel record does not know.
+
+QString RateName(BaudFlag flag)
 {
-    return QString::number(BaudFlagToRate(flag).value_or(0));
+    const std::optional<int> rate = BaudFlagToRate(flag);
+    return rate ? QString::number(*rate) : QString();
 }
 
+struct Parity {
+    ParityFlag flag;
+    QStringView name;
+    QChar letter; ///< as the channel's description gives it
+};
+
+// The mark parity is listed only for a channel that has it from its file.
+constexpr std::array<Parity, 5> kParityNames = {{{ParityFlag::Even, u"偶校验", u'e'},
+                                                 {ParityFlag::None, u"无校验", u'n'},
+                                                 {ParityFlag::Odd, u"奇校验", u'o'},
+                                                 {ParityFlag::Space, u"空格校验", u's'},
+                                                 {ParityFlag::Mark, u"标记校验", u'm'}}};
+
+const Parity* FindParity(ParityFlag flag)
+{
+    const auto* found = std::ranges::find(kParityNames, flag, &Parity::flag);
+    return found == kParityNames.end() ? nullptr : found;
+}
+
+QString ParityName(ParityFlag flag)
+{
+    const Parity* parity = FindParity(flag);
+    return parity ? parity->name.toString() : QString();
+}
+
+// An unknown value is described as even parity.
 QChar ParityLetter(ParityFlag flag)
 {
-    switch (flag) {
-    case ParityFlag::None:
-        return u'n';
-    case ParityFlag::Odd:
-        return u'o';
-    case ParityFlag::Mark:
-        return u'm';
-    case ParityFlag::Space:
-        return u's';
-    case ParityFlag::Even:
-        break;
-    }
-    return u'e';
+    const Parity* parity = FindParity(flag);
+    return parity ? parity->letter : u'e';
 }
 
 QString DataBitsName(DataBitsFlag flag)
@@ -89,7 +117,7 @@ QString DataBitsName(DataBitsFlag flag)
     case DataBitsFlag::Eight:
         return u"8"_s;
     }
-    return u"0"_s;
+    return {};
 }
 
 QString StopBitsName(StopBitsFlag flag)
@@ -114,38 +142,17 @@ Choices<int> PortChoices(int current)
     std::vector<int> ports;
     for (int port = 1; port <= std::clamp(current, kLeastListed, kMostListed); ++port)
         ports.push_back(port);
-    if (current > kMostListed)
-        ports.push_back(current);
-    return NameChoices(ports, [](int port) { return u"COM%1"_s.arg(port); });
+    return NameChoices(ports, PortName);
 }
 
-// Mark parity and five data bits are listed only for a channel that has them from its file.
-Choices<ParityFlag> ParityChoices(ParityFlag current)
+// A setting that the list does not offer, such as the mark parity or a rate that only a file can
+// give, is shown too, so that OK keeps it.
+template <typename Flag, std::size_t Count>
+ChoiceBox<Flag>* AddSetting(Form& form, QStringView label, const std::array<Flag, Count>& offered,
+                            QString (*name)(Flag), Flag value)
 {
-    Choices<ParityFlag> choices = {{u"偶校验"_s, ParityFlag::Even},
-                                   {u"无校验"_s, ParityFlag::None},
-                                   {u"奇校验"_s, ParityFlag::Odd},
-                                   {u"空格校验"_s, ParityFlag::Space}};
-    if (current == ParityFlag::Mark)
-        choices.emplace_back(u"标记校验"_s, current);
-    return choices;
-}
-
-Choices<DataBitsFlag> DataBitsChoices(DataBitsFlag current)
-{
-    std::vector flags = {DataBitsFlag::Six, DataBitsFlag::Seven, DataBitsFlag::Eight};
-    if (current == DataBitsFlag::Five)
-        flags.insert(flags.begin(), current);
-    return NameChoices(flags, DataBitsName);
-}
-
-// A list that always has a selection: the fallback, where the value is not offered.
-template <typename T>
-ChoiceBox<T>* AddSetting(Form& form, QStringView label, Choices<T> choices, T value, T fallback)
-{
-    auto* box = form.Add<ChoiceBox<T>>(label, std::move(choices));
-    if (!box->SetValue(value))
-        box->SetValue(fallback);
+    auto* box = form.Add<ChoiceBox<Flag>>(label, NameChoices(offered, name));
+    box->ShowValue(value, name(value));
     return box;
 }
 
@@ -174,15 +181,11 @@ CDlgSerialPortAdapter::CDlgSerialPortAdapter(ChannelInfoSerialPort& channel)
     Form form = AddForm();
     m_name = form.Add<QLineEdit>(u"名称：", channel.name.isEmpty() ? windowTitle() : channel.name);
     m_port = form.Add<ChoiceBox<int>>(u"端口号：", PortChoices(line.port));
-    m_port->SetValue(line.port);
-    m_baud =
-        AddSetting(form, u"波特率：", NameChoices(kBauds, BaudName), line.baud, BaudFlag::Baud4800);
-    m_parity =
-        AddSetting(form, u"校验位：", ParityChoices(line.parity), line.parity, ParityFlag::Even);
-    m_dataBits = AddSetting(form, u"数据位：", DataBitsChoices(line.dataBits), line.dataBits,
-                            DataBitsFlag::Seven);
-    m_stopBits = AddSetting(form, u"停止位：", NameChoices(kStopBits, StopBitsName), line.stopBits,
-                            StopBitsFlag::One);
+    m_port->ShowValue(line.port, PortName(line.port));
+    m_baud = AddSetting(form, u"波特率：", kBauds, RateName, line.baud);
+    m_parity = AddSetting(form, u"校验位：", kParities, ParityName, line.parity);
+    m_dataBits = AddSetting(form, u"数据位：", kDataBits, DataBitsName, line.dataBits);
+    m_stopBits = AddSetting(form, u"停止位：", kStopBits, StopBitsName, line.stopBits);
 }
 
 bool CDlgSerialPortAdapter::Apply()
@@ -219,8 +222,9 @@ QString Describe(const Ethernet_Adapter& adapter)
 QString Describe(const SerialPort_Adapter& adapter)
 {
     return u"端口:%1, 波特率:%2, 校验方式:%3, 数据位:%4, 停止位:%5."_s.arg(
-        QString::number(adapter.port), BaudName(adapter.baud), ParityLetter(adapter.parity),
-        DataBitsName(adapter.dataBits), StopBitsName(adapter.stopBits));
+        QString::number(adapter.port), QString::number(BaudFlagToRate(adapter.baud).value_or(0)),
+        ParityLetter(adapter.parity), DataBitsName(adapter.dataBits),
+        StopBitsName(adapter.stopBits));
 }
 
 } // namespace tessaro::editor

@@ -18,6 +18,13 @@ namespace {
 
 constexpr int kMessageColumn = 1;
 
+QStringList WithoutTrailingEmpty(QStringList messages)
+{
+    while (!messages.isEmpty() && messages.back().isEmpty())
+        messages.pop_back();
+    return messages;
+}
+
 // Under its root the tree has an item for each source, in their order, and then one that becomes a
 // source when an address is picked for it. Sources come and go at once; the messages are stored
 // when their source is left, except by Escape.
@@ -116,17 +123,24 @@ QStringList CDlgSetupAlarm::TypedMessages() const
     QStringList messages;
     for (int bit = 0; bit < AlarmSource::kBits; ++bit)
         messages << m_bits->Text(bit, kMessageColumn);
-    while (!messages.isEmpty() && messages.back().isEmpty())
-        messages.pop_back();
-    return messages;
+    return WithoutTrailingEmpty(messages);
 }
 
+// The address is stored when it is picked. Messages that are left as they were shown stay as they
+// are, with those that a file may hold beyond the last bit and empty ones after the last message.
 void CDlgSetupAlarm::WriteBack(QTreeWidgetItem* item)
 {
-    if (AlarmSource* source = SourceOf(item)) {
-        source->address = ParseAddress(item->text(0)).value_or(source->address);
-        source->messages = TypedMessages();
+    AlarmSource* source = SourceOf(item);
+    if (!source)
+        return;
+    QStringList typed = TypedMessages();
+    if (typed == WithoutTrailingEmpty(source->messages.mid(0, AlarmSource::kBits)))
+        return;
+    if (source->messages.size() > AlarmSource::kBits) {
+        typed.resize(AlarmSource::kBits);
+        typed += source->messages.mid(AlarmSource::kBits);
     }
+    source->messages = typed;
 }
 
 void CDlgSetupAlarm::PickAddress()

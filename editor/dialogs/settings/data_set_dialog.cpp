@@ -78,7 +78,8 @@ void CDlgSetupTermDataSet::Add()
 
 void CDlgSetupTermDataSet::Modify(int row)
 {
-    if (const std::optional<DataBlock> block = EditDataBlock(m_dataSet[row])) {
+    const std::optional<DataBlock> block = EditDataBlock(m_dataSet[row]);
+    if (block && *block != m_dataSet[row]) {
         m_dataSet[row] = *block;
         NoteChange();
         m_blocks->selectRow(row);

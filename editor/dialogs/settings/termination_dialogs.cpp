@@ -99,7 +99,7 @@ CDlgEthernetTermination::CDlgEthernetTermination(NodeInfoEthernet& terminal, Ter
 void CDlgEthernetTermination::ShowLink(const NodeInfoEthernet& terminal)
 {
     m_station->SetValue(terminal.station);
-    m_protocol->SetValue(terminal.protocol == IpProtocol::Tcp ? IpProtocol::Tcp : IpProtocol::Udp);
+    m_protocol->ShowValue(terminal.protocol);
     m_ip->setText(terminal.ip);
     m_port->SetValue(terminal.port);
 }
@@ -118,7 +118,7 @@ bool CDlgEthernetTermination::Apply()
         && Require(m_type, u"PLC 类型不能为空！")
         && Require(m_station, u"站号不能为空！", edited.station, 0, kLastStation)
         && Require(m_protocol, u"通讯协议不能为空！") && Require(m_ip, u"IP 地址不能为空！")
-        && ReadIpAddress(m_ip, edited.ip)
+        && (m_ip->text() == m_terminal.ip || ReadIpAddress(m_ip, edited.ip))
         && Require(m_port, u"端口号不能为空！", edited.port, 1, kLastPort);
     if (!complete)
         return false;

@@ -1,5 +1,7 @@
 #include "tests/editor/dialogs/dialog_fixture.h"
 
+#include <QDir>
+
 namespace tessaro::editor {
 
 DialogFixture::~DialogFixture()
@@ -33,6 +35,18 @@ void DialogFixture::ExpectRefusals(const DialogDriver& dialog, const std::vector
         }
         dialog.Type(refusal.field, good);
     }
+}
+
+std::map<QString, QString> DialogFixture::Files() const
+{
+    std::map<QString, QString> files;
+    for (const QString& name : QDir(folder.Path()).entryList(QDir::Files)) {
+        const QByteArray bytes = folder.Read(name);
+        files[name] =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2)
+            + QString(bytes.size() % 2, u'…');
+    }
+    return files;
 }
 
 } // namespace tessaro::editor

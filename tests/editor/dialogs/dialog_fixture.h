@@ -6,6 +6,8 @@
 #include "tests/support/sample/plain_session.h"
 #include "tests/support/testing.h"
 
+#include <map>
+
 namespace tessaro::editor {
 
 /// What the tests of all dialogs share. A message that a test did not take fails it.
@@ -33,6 +35,10 @@ protected:
 
     /// Tries each on a dialog that is otherwise filled in well, and restores the field.
     void ExpectRefusals(const DialogDriver& dialog, const std::vector<Refusal>& refusals);
+
+    /// What each file in the folder holds, by name: its bytes taken in pairs, as the UTF-16 of
+    /// the project's files is, and "…" for an odd one at the end.
+    std::map<QString, QString> Files() const;
 
     MessageLog log;
     ScratchFolder folder;

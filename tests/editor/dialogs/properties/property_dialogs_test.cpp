@@ -213,6 +213,7 @@ TEST_F(PropertyDialogs, WhatIsEnteredIsSavedAndShownAgain)
     }
 }
 
+// Each holds something that its dialog does not offer or would not write so.
 TEST_F(PropertyDialogs, OkOnAnUntouchedDialogLosesNothing)
 {
     TextStyle& label = RecordOf<ElementInfo_Label>(session.Element("标题")).visual.info.text;
@@ -220,6 +221,11 @@ TEST_F(PropertyDialogs, OkOnAnUntouchedDialogLosesNothing)
     TextStyle& button =
         RecordOf<ElementInfo_ButtonSetValue>(session.Element("Reset")).visual.info.text;
     button = label;
+    auto& speed = RecordOf<ElementInfo_EditNumeric>(session.Element("Speed"));
+    speed.format = {DataTypeMask::Bool};
+    speed.address = ParseAddress(u"1.1.C1").value();
+    ASSERT_TRUE(session.SavePage());
+    const auto saved = Files();
 
     for (const auto& control : GetControlManager().Elements()) {
         auto& element = dynamic_cast<P_Element&>(*control);
@@ -227,6 +233,8 @@ TEST_F(PropertyDialogs, OkOnAnUntouchedDialogLosesNothing)
         Edit(element, [](DialogDriver& dialog) { EXPECT_TRUE(dialog.Ok()); });
         EXPECT_EQ(SaveProperties(element.GetInfo()), before) << std::hex << element.GetKind();
     }
+    ASSERT_TRUE(session.SavePage());
+    EXPECT_EQ(Files(), saved);
 }
 
 TEST_F(PropertyDialogs, APageThatIsGoneIsNotTakenForOneThatBeginsLikeIt)

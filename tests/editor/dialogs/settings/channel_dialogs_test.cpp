@@ -132,8 +132,11 @@ TEST_F(ChannelDialogs, SettingsThatTheListsDoNotOfferSurviveOk)
     SetUpChannels([&](DialogDriver& setup) {
         ClickItem(setup, u"锅炉");
         for (const int port : {20, 2'000'000'000}) {
-            const SerialPort_Adapter line{
-                .port = port, .parity = ParityFlag::Mark, .dataBits = DataBitsFlag::Five};
+            const SerialPort_Adapter line{.port = port,
+                                          .baud = BaudFlag{0x40000},
+                                          .parity = ParityFlag::Mark,
+                                          .dataBits = DataBitsFlag::Five,
+                                          .stopBits = StopBitsFlag::OneAndAHalf};
             serial.adapter = line;
             setup.Open(u"编辑", PressOk);
             EXPECT_EQ(serial.adapter, line);
