@@ -66,6 +66,12 @@ QSize ReportList::sizeHint() const
     return m_contentSize + QSize(frame, frame + horizontalHeader()->sizeHint().height());
 }
 
+// One that shows a row or two need not make room for both scroll bars.
+QSize ReportList::minimumSizeHint() const
+{
+    return QTableWidget::minimumSizeHint().boundedTo(sizeHint());
+}
+
 void ReportList::mousePressEvent(QMouseEvent* event)
 {
     {

@@ -29,6 +29,7 @@ public:
     std::optional<int> SelectedRow() const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     /// The user clicked a row or went to it with the keys; nothing for a click below the rows.
     std::function<void(std::optional<int> row)> onSelect;

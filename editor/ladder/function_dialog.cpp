@@ -25,6 +25,7 @@ CDlgLDFunction::CDlgLDFunction(LdElement& function)
     , m_words(new CCtrlLdCmdParamHelper(this))
     , m_colors(new CCtrlColorList(this))
     , m_help(new CColorfulStatic(Color{0x666666}, Color{0xE0E0E0}))
+    , m_band(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed))
 {
     m_words->setObjectName(u"words"_s);
     m_words->resize(kListSize);
@@ -35,8 +36,7 @@ CDlgLDFunction::CDlgLDFunction(LdElement& function)
     m_help->setText(ComposeCommandHelp({}));
     HideCompletion();
 
-    // The choices follow the caret, in a space that the layout leaves free for them.
-    Body().addSpacing(kListSize.height());
+    Body().addItem(m_band);
     Body().addWidget(m_help);
 
     Expression().installEventFilter(this);
@@ -83,8 +83,10 @@ void CDlgLDFunction::OfferWords(const QStringList& words)
     ShowBelowToken(*m_words);
 }
 
+// The choices follow the caret, in a band that opens under the edit while they are shown.
 void CDlgLDFunction::ShowBelowToken(QWidget& choices)
 {
+    OpenBand(choices.height());
     const QLineEdit& edit = Expression();
     const int indent = edit.fontMetrics().horizontalAdvance(edit.text().first(m_token.start));
     choices.move(edit.x() + std::min(indent + kGap, edit.width() - choices.width()),
@@ -99,6 +101,17 @@ void CDlgLDFunction::HideCompletion()
         Expression().setFocus();
     m_words->hide();
     m_colors->hide();
+    OpenBand(0);
+}
+
+void CDlgLDFunction::OpenBand(int height)
+{
+    if (m_band->sizeHint().height() == height)
+        return;
+    m_band->changeSize(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    Body().invalidate();
+    layout()->invalidate();
+    setFixedHeight(sizeHint().height());
 }
 
 void CDlgLDFunction::EnterList()

@@ -4,6 +4,7 @@
 #include "editor/ladder/element_dialog.h"
 
 class QLabel;
+class QSpacerItem;
 
 namespace tessaro::editor {
 
@@ -21,6 +22,7 @@ private:
     void OfferWords(const QStringList& words);
     void ShowBelowToken(QWidget& choices);
     void HideCompletion();
+    void OpenBand(int height);
     void EnterList();
     void Insert(const QString& word);
 
@@ -30,6 +32,7 @@ private:
     CCtrlLdCmdParamHelper* m_words;
     CCtrlColorList* m_colors;
     QLabel* m_help;
+    QSpacerItem* m_band;
     LdToken m_token;
 };
 

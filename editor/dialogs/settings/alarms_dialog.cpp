@@ -63,10 +63,13 @@ CDlgSetupAlarm::CDlgSetupAlarm(AlarmSettings& settings, const DataSet& backgroun
     , m_settings(settings)
     , m_background(background)
 {
+    // The count goes under the tree, which is the narrower column.
     QBoxLayout* columns = AddColumns();
-    columns->addWidget(m_tree);
+    auto* sources = new QVBoxLayout;
+    columns->addLayout(sources);
     columns->addWidget(m_bits, 1);
-    m_historyCount = AddForm().Add<NumberEdit>(u"最多保存多少条历史警报：");
+    sources->addWidget(m_tree, 1);
+    m_historyCount = AddForm(sources).Add<NumberEdit>(u"最多保存多少条历史警报：");
     SetButtonTexts(u"关  闭", {});
 
     using enum ListCtrlEditor::Cell;

@@ -49,10 +49,11 @@ private:
 
 CDlgChannelBrowser::CDlgChannelBrowser()
     : CDlgBase(u"设置通道参数")
-    , m_tree(new ButtonTree(u"通讯参数设置", u"network", {460, 260}))
-    , m_parameters(new ReportList(u"parameters", {{u"类型", 100}, {u"参数", 360}}, 2))
+    // The parameters are one row, and the sponsors of a family few.
+    , m_tree(new ButtonTree(u"通讯参数设置", u"network", {460, 400}))
+    , m_parameters(new ReportList(u"parameters", {{u"类型", 100}, {u"参数", 360}}, 1))
     , m_sponsors(new ReportList(
-          u"sponsors", {{u"赞助商", 160}, {u"联系人", 100}, {u"电话", 160}, {u"地址", 300}}, 4))
+          u"sponsors", {{u"赞助商", 160}, {u"联系人", 100}, {u"电话", 160}, {u"地址", 300}}, 3))
 {
     Body().addWidget(m_tree, 1);
     Body().addWidget(m_parameters);

@@ -1,6 +1,7 @@
 #include "common/visuals/pictures_manager.h"
 #include "editor/ladder/element_dialog.h"
 #include "tests/editor/ladder/script_window.h"
+#include "tests/support/events.h"
 #include "tests/support/testing.h"
 
 #include <QApplication>
@@ -114,6 +115,25 @@ TEST_F(FunctionDialog, KeepsItsChoicesWithinItself)
 
         dialog.Type(u"expression", u"SetBarColor %1 "_s.arg(longName));
         EXPECT_TRUE(dialog.Dialog().rect().contains(dialog.Find(u"colors").geometry()));
+    });
+}
+
+TEST_F(FunctionDialog, MakesRoomForItsChoicesOnlyWhileTheyAreShown)
+{
+    Edit([](DialogDriver& dialog) {
+        const QWidget& edit = dialog.Find(u"expression");
+        const QWidget& help = dialog.Find(u"help");
+        const auto gap = [&] { return help.y() - edit.geometry().bottom(); };
+        const int bare = gap();
+        EXPECT_LT(bare, 20);
+
+        TypeOn(dialog, u"set");
+        const QWidget& words = dialog.Find(u"words");
+        EXPECT_TRUE(WaitUntil([&] { return help.y() > words.geometry().bottom(); }));
+        EXPECT_TRUE(dialog.Dialog().rect().contains(words.geometry()));
+
+        dialog.Type(u"expression", u"+");
+        EXPECT_TRUE(WaitUntil([&] { return gap() == bare; }));
     });
 }
 
