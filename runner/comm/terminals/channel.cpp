@@ -1,6 +1,7 @@
 #include "runner/comm/terminals/channel.h"
 
 #include "common/base/adapters.h"
+#include "runner/comm/devices/serial_line.h"
 #include "runner/comm/protocols/protocol_factory.h"
 
 #include <condition_variable>
@@ -9,6 +10,9 @@ namespace tessaro::runner {
 namespace {
 
 constexpr std::chrono::milliseconds kTurn{30};
+
+// A socket delivers whole frames.
+constexpr std::chrono::microseconds kNoFrameGap{};
 
 // FINS numbers a node by the last part of its address.
 std::uint8_t LocalNode(const Ethernet_Adapter& adapter)
@@ -36,7 +40,7 @@ public:
             return false;
         m_terminals.push_back(
             std::make_unique<RnTerm>(info, CreateEthernetProtocol(info.type, m_localNode),
-                                     std::move(device), HearsReplies::Yes));
+                                     std::move(device), HearsReplies::Yes, kNoFrameGap));
         return true;
     }
 
@@ -49,21 +53,25 @@ private:
 // The terminals share the port, which serves only the first of them in full.
 class RnChannelSerialPort : public RnChannel {
 public:
-    RnChannelSerialPort(int id, std::shared_ptr<AsyIODevice> device)
+    RnChannelSerialPort(int id, std::shared_ptr<AsyIODevice> device,
+                        std::chrono::microseconds frameGap)
         : RnChannel(id)
         , m_device(std::move(device))
+        , m_frameGap(frameGap)
     {
     }
 
     bool OpenNode(const NodeInfo& info) override
     {
-        m_terminals.push_back(std::make_unique<RnTerm>(
-            info, CreateSerialProtocol(info.type), m_device, HearsReplies{m_terminals.empty()}));
+        m_terminals.push_back(std::make_unique<RnTerm>(info, CreateSerialProtocol(info.type),
+                                                       m_device, HearsReplies{m_terminals.empty()},
+                                                       m_frameGap));
         return true;
     }
 
 private:
     std::shared_ptr<AsyIODevice> m_device;
+    std::chrono::microseconds m_frameGap;
 };
 
 } // namespace
@@ -73,8 +81,11 @@ std::unique_ptr<RnChannel> RnChannel::Open(const ChannelInfo& info, CompletionPo
     if (const auto* ethernet = dynamic_cast<const ChannelInfoEthernet*>(&info))
         return std::make_unique<RnChannelEthernet>(*ethernet, port);
     if (const auto* serial = dynamic_cast<const ChannelInfoSerialPort*>(&info)) {
-        if (std::shared_ptr<AsyIODevice> device = port.OpenSerialPort(serial->adapter))
-            return std::make_unique<RnChannelSerialPort>(info.id, std::move(device));
+        // A port that opens has settings that are known.
+        if (std::shared_ptr<AsyIODevice> device = port.OpenSerialPort(serial->adapter)) {
+            return std::make_unique<RnChannelSerialPort>(info.id, std::move(device),
+                                                         FrameGap(serial->adapter).value());
+        }
     }
     return nullptr;
 }

@@ -1,6 +1,6 @@
 #include "runner/comm/terminals/terminal.h"
 
-#include <algorithm>
+#include <functional>
 
 namespace tessaro::runner {
 namespace {
@@ -15,12 +15,15 @@ constexpr int kMostSends = 3;
 } // namespace
 
 RnTerm::RnTerm(const NodeInfo& info, std::unique_ptr<Protocol> protocol,
-               std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies)
+               std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies,
+               std::chrono::microseconds frameGap)
     : m_id(info.id)
     , m_station(info.station)
     , m_protocol(std::move(protocol))
     , m_device(std::move(device))
     , m_hearsReplies(hearsReplies)
+    , m_quiet(m_protocol && !m_protocol->NumbersItsRequests() ? std::optional(frameGap)
+                                                              : std::nullopt)
 {
     if (hearsReplies == HearsReplies::Yes)
         m_device->SetListener([this] { TerminalReceive(); });
@@ -81,7 +84,7 @@ bool RnTerm::HasWritesLeft() const
 void RnTerm::Tick(milliseconds elapsed)
 {
     const std::lock_guard lock(m_mutex);
-    m_owed.Elapse(elapsed);
+    m_quiet.Elapse(elapsed);
     for (const auto& task : m_monitorTasks)
         task->Elapse(elapsed);
 
@@ -91,7 +94,7 @@ void RnTerm::Tick(milliseconds elapsed)
     }
     if (m_exchange && (m_exchange->busy += elapsed) >= kReplyTimeout)
         TerminalTimeout();
-    if (!m_exchange && !m_reconnect && !m_owed.IsSettling())
+    if (!m_exchange && !m_reconnect && m_quiet.IsQuiet())
         StartNextExchange();
 }
 
@@ -121,7 +124,7 @@ void RnTerm::TerminalTimeout()
     if (m_exchange->reader)
         m_exchange->reader->OnTimeout();
     m_exchange.reset();
-    m_owed.OnTimeout();
+    m_quiet.AfterLoss({});
     m_stats.RecordResult(Result::Timeout);
     if (m_stats.GetStatus().HasFailed())
         m_reconnect = TaskReconnect{};
@@ -149,18 +152,12 @@ bool RnTerm::HasWriteTask()
     return m_write.has_value();
 }
 
-// A task that is held back keeps its turn.
 TaskMonitorData* RnTerm::NextMonitorTask(bool (TaskMonitorData::*isReady)() const)
 {
-    bool turnIsKept = false;
     for (std::size_t i = 0; i < m_monitorTasks.size(); ++i) {
         const std::size_t index = (m_nextMonitorTask + i) % m_monitorTasks.size();
-        TaskMonitorData& task = *m_monitorTasks[index];
-        if (m_owed.HoldsRead(m_protocol->DataSize(task.GetNextPart()))) {
-            turnIsKept = true;
-        } else if (std::invoke(isReady, task)) {
-            if (!turnIsKept)
-                m_nextMonitorTask = index + 1;
+        if (TaskMonitorData& task = *m_monitorTasks[index]; std::invoke(isReady, task)) {
+            m_nextMonitorTask = index + 1;
             return &task;
         }
     }
@@ -171,14 +168,12 @@ void RnTerm::StartRead(TaskMonitorData& task, bool aheadOfWrites)
 {
     const TaskTarget& target = task.GetNextPart();
     task.OnRequest(aheadOfWrites);
-    m_owed.OnRequest(target, m_protocol->DataSize(target));
     Send(m_protocol->BuildRead(target), {.target = target, .reader = &task});
 }
 
 void RnTerm::StartWrite()
 {
     ++m_write->sends;
-    m_owed.OnRequest(m_write->target, 0);
     Send(m_protocol->BuildWrite(m_write->target, m_write->value),
          {.target = m_write->target, .isWrite = true});
 }
@@ -202,7 +197,10 @@ void RnTerm::TerminalReceive()
 {
     const std::lock_guard lock(m_mutex);
     const QByteArray bytes = m_device->Read();
-    if (bytes.isEmpty() || m_reconnect)
+    if (bytes.isEmpty())
+        return;
+    m_quiet.OnHeard();
+    if (m_reconnect)
         return;
     if (!m_exchange) {
         // One error, in however many pieces the unwanted bytes come.
@@ -225,43 +223,22 @@ void RnTerm::TerminalReceive()
 
 void RnTerm::Finish(const Reply& reply)
 {
-    const bool ok = Believe(reply.verdict);
+    const bool ok = reply.verdict == Verdict::Complete;
+    if (reply.verdict == Verdict::Garbled)
+        m_quiet.AfterLoss(kReplyTimeout - m_exchange->busy);
+    else
+        m_quiet.AfterReply();
     if (ok && m_exchange->isWrite)
         m_write.reset();
 
-    if (TaskMonitorData* reader = m_exchange->reader; reader && ok) {
+    if (TaskMonitorData* reader = m_exchange->reader; reader && ok)
         reader->OnData(reply.data);
-    } else if (reader) {
+    else if (reader)
         reader->OnError();
-        if (reply.verdict == Verdict::Complete) {
-            // Ask again first, or a range that never answers would spoil this one's every turn.
-            reader->MakeDue();
-            m_nextMonitorTask = std::ranges::find(m_monitorTasks, reader,
-                                                  [](const auto& task) { return task.get(); })
-                - m_monitorTasks.begin();
-        }
-    }
 
     m_stats.RecordResult(ok ? Result::Ok : Result::ProtocolError);
     m_errorCounted = !ok;
     m_exchange.reset();
-}
-
-bool RnTerm::Believe(Verdict verdict)
-{
-    if (verdict == Verdict::Garbled) {
-        m_owed.OnGarbled();
-        return false;
-    }
-    if (m_protocol->NumbersItsRequests()) {
-        m_owed.Clear();
-        return verdict == Verdict::Complete;
-    }
-    if (verdict == Verdict::Refused) {
-        m_owed.OnRefused();
-        return false;
-    }
-    return m_owed.OnComplete();
 }
 
 } // namespace tessaro::runner

@@ -3,7 +3,7 @@
 #include "common/model/data_set.h"
 #include "runner/comm/devices/io_device.h"
 #include "runner/comm/terminals/monitor_task.h"
-#include "runner/comm/terminals/owed_replies.h"
+#include "runner/comm/terminals/quiet_line.h"
 #include "runner/comm/terminals/statistics.h"
 #include "runner/comm/terminals/write_list.h"
 
@@ -23,9 +23,11 @@ enum class HearsReplies : bool { No, Yes };
 /// replies. One lock serves them all, and nothing blocks while holding it.
 class RnTerm {
 public:
-    /// Without a protocol, the terminal sends nothing.
+    /// Without a protocol, the terminal sends nothing. `frameGap` is the least silence between two
+    /// frames on the device.
     RnTerm(const NodeInfo& info, std::unique_ptr<Protocol> protocol,
-           std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies);
+           std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies,
+           std::chrono::microseconds frameGap);
 
     int GetId() const { return m_id; }
     TerminalStatus GetStatus() const;
@@ -67,7 +69,6 @@ private:
 
     void TerminalReceive();
     void Finish(const Reply& reply);
-    bool Believe(Verdict verdict);
 
     const int m_id;
     const int m_station;
@@ -82,7 +83,7 @@ private:
     std::optional<TaskWriteData> m_write; // taken from the list, and not yet acknowledged
     std::optional<Exchange> m_exchange;
     std::optional<TaskReconnect> m_reconnect;
-    OwedReplies m_owed;
+    QuietLine m_quiet;
     TermCommStats m_stats;
     bool m_lastWasRead = false;
     bool m_errorCounted = false; // since the last request

@@ -115,7 +115,8 @@ TEST(Channels, OnlyTheFirstTerminalOfASerialPortHearsReplies)
     EXPECT_EQ(rig.Variable("R40001")->Read16(), 1);
 
     rig.comm.WriteVariable({1, 2, "R", 40003}, DataValue::Word(3));
-    rig.Request(2s);
+    rig.comm.TickChannels(2s);
+    rig.Request(1s);
     EXPECT_EQ(plc.Get(kRegisters, 2), 3);
     EXPECT_EQ(plc.RequestCount(), 2);
     EXPECT_EQ(rig.comm.GetTerminalStatuses().at(1), (TerminalStatus{1, 2, 0, 1, 0, 2}));
@@ -140,7 +141,7 @@ TEST(Channels, ASecondTerminalThatHasFailedLeavesThePortAlone)
     comm.BuildRuntimeChannels(channels);
 
     comm.AddMonitorTasks({{1, 2, "R", 40001, 1, 0}}, MonitorScope::Page);
-    for (int turn = 0; turn < 5; ++turn)
+    for (int turn = 0; turn < 8; ++turn) // four requests, and the timeout of each
         comm.TickChannels(2s);
     ASSERT_TRUE(comm.GetTerminalStatuses().at(1).HasFailed());
 

@@ -36,6 +36,28 @@ protected:
         EXPECT_FALSE(m_second->TakeChanged());
     }
 
+    // The copy comes after so many whole turns of the channel: 5 ms and 40 ms later, with a reply
+    // that comes early in its turn, as it does from a PLC that is quick to answer.
+    void ExpectACopyToBeThrownAway(int turns)
+    {
+        MonitorLookalikes();
+        m_peer->HoldReplies(true);
+        const PeerRequest first = m_rig.Request();
+        m_peer->Send(first.reply);
+        m_rig.AwaitVerdict();
+        for (int turn = 0; turn < turns; ++turn)
+            m_rig.comm.TickChannels(30ms);
+
+        const TerminalStatus before = m_rig.Status();
+        m_peer->Send(first.reply);
+        EXPECT_TRUE(WaitUntil([&] { return m_rig.Status() != before; }));
+        for (const PeerRequest& request : m_peer->TakeRequests()) {
+            if (request.bytes != first.bytes)
+                m_peer->Send(request.reply);
+        }
+        ExpectPollingToResume();
+    }
+
     const Link::Area& m_words = GetParam().words;
     const std::unique_ptr<Peer> m_peer = GetParam().StartPeer();
     Rig m_rig{*m_peer, GetParam().type};
@@ -121,15 +143,26 @@ TEST_P(Family, AReplyMayDribbleIn)
     EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 1}));
 }
 
-TEST_P(Family, ALateReplyIsNotTakenForTheNext)
+TEST_P(Family, AReplyASecondAfterItsTimeoutIsNotTakenForTheNext)
 {
     MonitorLookalikes();
     m_peer->HoldReplies(true);
     const PeerRequest first = m_rig.Request();
-    m_rig.Request(2s);
+    m_rig.comm.TickChannels(2s);
+    for (int turn = 0; turn < 33; ++turn)
+        m_rig.comm.TickChannels(30ms);
     SendUnwanted(first.reply);
-    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 0, 1, 1}));
     ExpectPollingToResume();
+}
+
+TEST_P(Family, ARepeatedReplyIsThrownAwayWithinItsTurn)
+{
+    ExpectACopyToBeThrownAway(0);
+}
+
+TEST_P(Family, ARepeatedReplyIsThrownAwayAWholeTurnLater)
+{
+    ExpectACopyToBeThrownAway(1);
 }
 
 TEST_P(Family, RubbishDoesNotPushAReplyOnToTheNextRequest)
@@ -138,7 +171,8 @@ TEST_P(Family, RubbishDoesNotPushAReplyOnToTheNextRequest)
     m_peer->HoldReplies(true);
     const PeerRequest first = m_rig.Request();
     SendUnwanted("\x02:rubbish for every parser\x03\r\n");
-    m_rig.Request();
+    m_rig.EndTurn();
+    m_rig.comm.TickChannels(2970ms); // the first reply's timeout, and a second more
     SendUnwanted(first.reply);
     ExpectPollingToResume();
 }

@@ -186,6 +186,8 @@ std::vector<ReplyCase> Replies()
         {Tcp, r, Hex("0001 0000 0007 FF 03 04 1234 5678"), Complete, data},
         {Tcp, r, Hex("0001 0000 0003 00 83 02"), Refused},
         {Tcp, r, Hex("0002 0000 0007 00 03 04 1234 5678"), Garbled},
+        {Tcp, r, Hex("0001 0000 0005 00 03 04 1234"), Garbled},
+        {Tcp, r, Hex("0001 0000 0009 00 03 04 1234 5678 9ABC"), Garbled},
         {Tcp, r, Hex("0001 0000 0000 00"), Garbled},
         {Tcp, r, Hex("0001 0000 FFFF 00"), Garbled},
         {Fatek, d, Text("< 01 46 0 1234 5678 A1 >"), Complete, data},

@@ -36,6 +36,7 @@ TEST_F(Terminal, ReadsAtOnceAndThenWithThePeriodHoweverLongTheReplyTook)
     EXPECT_TRUE(m_rig.IsQuietFor(400ms));
     m_plc.Send(request.reply);
     m_rig.AwaitVerdict();
+    m_rig.EndTurn();
     EXPECT_TRUE(m_rig.IsQuietFor(599ms));
     m_rig.Request(1ms);
 }
@@ -83,6 +84,7 @@ TEST_F(Terminal, TheReplyToARemovedTaskReachesNoOther)
     EXPECT_TRUE(m_rig.IsQuietFor(30ms));
     m_plc.Send(request.reply);
     m_rig.AwaitVerdict();
+    m_rig.EndTurn();
     EXPECT_FALSE(m_rig.Variable("R40002")->TakeChanged());
     EXPECT_EQ(Describe(m_rig.Request()), "read 1");
 }
@@ -107,12 +109,14 @@ TEST_F(Terminal, AWriteIsSentThreeTimesAtMost)
     m_rig.Write("R40001", DataValue::Word(1));
     EXPECT_THAT(Exchanges(3), testing::Each("write 1000"));
 
+    // Each timeout is followed by a second in which the line must stay quiet.
     m_plc.HoldReplies(true);
     for (int send = 0; send < 3; ++send) {
-        EXPECT_EQ(Describe(m_rig.Request(1ms)), "write 0");
+        EXPECT_EQ(Describe(m_rig.Request(send == 0 ? 30ms : 1s)), "write 0");
         EXPECT_TRUE(m_rig.IsQuietFor(1999ms));
+        m_rig.comm.TickChannels(1ms);
     }
-    m_rig.comm.TickChannels(1ms);
+    EXPECT_TRUE(m_rig.IsQuietFor(1s));
     EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 0, 3, 3, 3}));
 }
 
@@ -130,8 +134,9 @@ TEST_F(Terminal, CoilsThatWriteOnEveryScanDoNotStarveThePolling)
 
     // No backlog has built up: the last values are at most two writes away for each coil.
     for (int turn = 0; turn < 2 * 8 + 2; ++turn) {
-        m_rig.comm.TickChannels(0ms);
+        m_rig.comm.TickChannels(30ms);
         m_rig.AwaitVerdict();
+        m_rig.EndTurn();
     }
     for (int coil = 0; coil < 8; ++coil)
         EXPECT_EQ(m_plc.Get(kCoils, coil), 1);
@@ -160,91 +165,84 @@ TEST_F(Terminal, StatisticsCoverTheLastFiftyExchanges)
     m_plc.HoldReplies(true);
     m_rig.Monitor("R[40001~40001]", 0ms);
     m_rig.Request();
-    m_plc.Send(m_rig.Request(2s).reply);
+    m_rig.comm.TickChannels(2s);
+    m_plc.Send(m_rig.Request(1s).reply);
     m_rig.AwaitVerdict();
     m_plc.Send("unasked");
     EXPECT_TRUE(WaitUntil([&] { return m_rig.Status() == TerminalStatus{1, 1, 1, 1, 1}; }));
+    m_rig.EndTurn();
 
     m_plc.HoldReplies(false);
     Exchanges(48);
     EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 49, 0, 1}));
 }
 
-// Two ranges of one size. The first goes without its reply, so that of the second is in doubt.
-class Lookalikes : public Terminal {
-protected:
-    void SetUp() override
-    {
-        m_rig.Monitor("R[40001~40001]", 300ms);
-        m_rig.Monitor("R[40002~40002]", 300ms);
-        m_plc.HoldReplies(true);
-        m_first = m_rig.Request();
-        m_plc.HoldReplies(false);
-    }
+// The terminal's own clock, in turns of the channel thread, with the PLC dropping the replies that
+// `drops` picks by the request's number.
+struct Polling {
+    std::map<QString, std::vector<std::chrono::milliseconds>> sent; ///< the times of each read
+    int replies = 0;
 
-    PeerRequest m_first;
+    std::chrono::milliseconds LongestPause() const
+    {
+        std::chrono::milliseconds longest{};
+        for (const auto& [read, times] : sent) {
+            for (std::size_t i = 1; i < times.size(); ++i)
+                longest = std::max(longest, times[i] - times[i - 1]);
+        }
+        return longest;
+    }
 };
 
-TEST_F(Lookalikes, AfterATimeoutTheyWaitAsLongAsAReplyCanBeLate)
+class LostReplies : public Terminal {
+protected:
+    Polling Poll(std::chrono::seconds span, const std::function<bool(int request)>& drops)
+    {
+        for (const int first : {40001, 40101, 40201})
+            m_rig.Monitor(u"R[%1~%2]"_s.arg(first).arg(first + 4), 300ms);
+        Polling polling;
+        for (std::chrono::milliseconds now = 30ms; now <= span; now += 30ms) {
+            const int requests = m_plc.RequestCount();
+            const bool dropped = drops(requests);
+            m_plc.HoldReplies(dropped);
+            const int unanswered = m_rig.Status().unanswered;
+            m_rig.comm.TickChannels(30ms);
+            if (m_rig.Status().unanswered <= unanswered)
+                continue;
+            EXPECT_TRUE(WaitUntil([&] { return m_plc.RequestCount() > requests; }));
+            polling.sent[Describe(m_plc.Requests().back())].push_back(now);
+            if (!dropped) {
+                m_rig.AwaitVerdict();
+                ++polling.replies;
+            }
+        }
+        EXPECT_EQ(polling.sent.size(), 3);
+        return polling;
+    }
+};
+
+TEST_F(LostReplies, OneCostsATimeoutAndASecondOfQuiet)
 {
-    m_rig.Exchange(2s);
-    EXPECT_TRUE(m_rig.IsQuietFor(9999ms));
-    EXPECT_THAT(Exchanges(2, 1ms), ElementsAre("read 1", "read 0"));
-    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 2, 1, 1}));
+    const Polling polling = Poll(20s, [](int request) { return request == 10; });
+    EXPECT_GE(polling.LongestPause(), 3s);
+    EXPECT_LE(polling.LongestPause(), 4s);
 }
 
-TEST_F(Lookalikes, AfterNoiseTheyWaitOnlyBriefly)
+TEST_F(LostReplies, OneInTwentyLeavesMostOfThePollingAlone)
 {
-    m_plc.Send(m_first.reply.chopped(2) + "no");
-    m_rig.AwaitVerdict();
-    m_rig.Exchange(30ms);
-    EXPECT_TRUE(m_rig.IsQuietFor(529ms));
-    EXPECT_THAT(Exchanges(2, 1ms), ElementsAre("read 1", "read 0"));
-    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 2, 0, 2}));
+    const Polling polling = Poll(30s, [](int request) { return request % 20 == 19; });
+    EXPECT_GE(polling.replies, 100);
+    EXPECT_LE(polling.LongestPause(), 4s);
 }
 
-TEST_F(Lookalikes, AnAnsweredWriteShowsThatThePlcHasCaughtUp)
+// Bytes that the terminal has not heard, from before its first request.
+TEST_F(Terminal, WhatWaitsOnTheLineIsDroppedBeforeARequest)
 {
-    m_rig.Exchange(2s);
-    m_rig.Write("C1", DataValue::Bit(true));
-    EXPECT_TRUE(m_rig.IsQuietFor(499ms));
-    EXPECT_THAT(Exchanges(2, 1ms), ElementsAre("write 0", "read 1"));
-}
-
-TEST_F(Lookalikes, SoDoesARangeOfAnotherSizeAndTheDoubtedOneGoesNext)
-{
-    m_rig.Monitor("R[40011~40012]");
-    m_rig.Exchange(2s);
-    EXPECT_THAT(Exchanges(3, 500ms), ElementsAre("read 10", "read 1", "read 10"));
-    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 3, 1, 1}));
-}
-
-TEST_F(Terminal, APlcThatMayBeOneReplyBehindStaysInDoubt)
-{
-    m_rig.Monitor("R[40001~40001]", 0ms);
-    m_plc.HoldReplies(true);
-    m_rig.Request();
-    m_plc.HoldReplies(false);
-    Exchanges(2, 2s);
-
-    m_rig.Monitor("R[40002~40002]");
+    m_plc.Set(kRegisters, 0, 7);
+    m_rig.Monitor("R[40001~40001]");
+    m_plc.Send(QByteArray::fromHex("0103020063F86D")); // the value 99
     m_rig.Exchange();
-    EXPECT_FALSE(m_rig.Variable("R40002")->TakeChanged());
-    EXPECT_TRUE(m_rig.IsQuietFor(9999ms));
-}
-
-TEST_F(Terminal, NeitherARefusalNorAReplyOfAnotherSizeHoldsUpTheRest)
-{
-    m_rig.Monitor("R[40001~40002]");
-    m_rig.Monitor("R[40011~40011]");
-    m_rig.Monitor("R[41001~41001]");
-    m_rig.Monitor("R[40021~40021]");
-    m_plc.HoldReplies(true);
-    m_rig.Request();
-    m_plc.HoldReplies(false);
-    m_rig.Exchange(2s);
-    Exchanges(2);
-    EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 2, 1, 1}));
+    EXPECT_EQ(m_rig.Variable("R40001")->Read16(), 7);
 }
 
 } // namespace

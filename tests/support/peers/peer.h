@@ -42,6 +42,7 @@ public:
     /// Makes a serial peer the port `COM<port>` of a program folder.
     void PlugIn(int port, const QString& programDir = GetProgramDir()) const;
     std::uint16_t Port() const { return m_port; }
+    Wire GetWire() const { return m_wire; }
 
     /// Switched off, it drops its connections, refuses new ones and hears nothing. It keeps its
     /// port and its memory.
