@@ -36,8 +36,8 @@ protected:
         EXPECT_FALSE(m_second->TakeChanged());
     }
 
-    // The copy comes after so many whole turns of the channel: 5 ms and 40 ms later, with a reply
-    // that comes early in its turn, as it does from a PLC that is quick to answer.
+    // The copy comes after so many whole turns of the channel: none for one 5 ms later, one for
+    // 40 ms, with a reply that comes early in its turn, as from a PLC that is quick to answer.
     void ExpectACopyToBeThrownAway(int turns)
     {
         MonitorLookalikes();

@@ -177,10 +177,9 @@ TEST_F(Terminal, StatisticsCoverTheLastFiftyExchanges)
     EXPECT_EQ(m_rig.Status(), (TerminalStatus{1, 1, 49, 0, 1}));
 }
 
-// The terminal's own clock, in turns of the channel thread, with the PLC dropping the replies that
-// `drops` picks by the request's number.
+// When each range was asked for, and how many replies the PLC sent.
 struct Polling {
-    std::map<QString, std::vector<std::chrono::milliseconds>> sent; ///< the times of each read
+    std::map<QString, std::vector<std::chrono::milliseconds>> sent;
     int replies = 0;
 
     std::chrono::milliseconds LongestPause() const
@@ -196,22 +195,26 @@ struct Polling {
 
 class LostReplies : public Terminal {
 protected:
+    // Three ranges of one size, polled for the span in turns of 30 ms of the terminal's clock. The
+    // PLC drops the replies that `drops` picks by the request's number. It sends the others only
+    // once the turn is over, so that a turn that sends can be told by its statistics.
     Polling Poll(std::chrono::seconds span, const std::function<bool(int request)>& drops)
     {
         for (const int first : {40001, 40101, 40201})
             m_rig.Monitor(u"R[%1~%2]"_s.arg(first).arg(first + 4), 300ms);
+        m_plc.HoldReplies(true);
         Polling polling;
         for (std::chrono::milliseconds now = 30ms; now <= span; now += 30ms) {
-            const int requests = m_plc.RequestCount();
-            const bool dropped = drops(requests);
-            m_plc.HoldReplies(dropped);
             const int unanswered = m_rig.Status().unanswered;
+            const int request = m_plc.RequestCount();
             m_rig.comm.TickChannels(30ms);
             if (m_rig.Status().unanswered <= unanswered)
                 continue;
-            EXPECT_TRUE(WaitUntil([&] { return m_plc.RequestCount() > requests; }));
-            polling.sent[Describe(m_plc.Requests().back())].push_back(now);
-            if (!dropped) {
+            EXPECT_TRUE(WaitUntil([&] { return m_plc.RequestCount() > request; }));
+            const PeerRequest sent = m_plc.Requests().back();
+            polling.sent[Describe(sent)].push_back(now);
+            if (!drops(request)) {
+                m_plc.Send(sent.reply);
                 m_rig.AwaitVerdict();
                 ++polling.replies;
             }
