@@ -1,5 +1,6 @@
 #include "runner/app/runner_app.h"
 
+#include "platform/display_loss.h"
 #include "platform/interface_language.h"
 #include "platform/termination_signals.h"
 #include "runner/app/main_frame.h"
@@ -8,25 +9,6 @@
 #include <QIcon>
 
 namespace tessaro::runner {
-namespace {
-
-QtMessageHandler previousMessageHandler = nullptr;
-
-// Qt ends the process by exit() when the connection to the X server breaks, and exit() destroys
-// the stores while the project still uses them. The warning that Qt gives first is the last moment
-// at which the project can close in order, and save the alarm history.
-void CloseProjectWhenTheDisplayIsLost(QtMsgType type, const QMessageLogContext& context,
-                                      const QString& message)
-{
-    static bool isLost = false;
-    if (type == QtWarningMsg && message.startsWith(u"The X11 connection broke")
-        && !std::exchange(isLost, true)) {
-        CloseRuntimeProject();
-    }
-    previousMessageHandler(type, context, message);
-}
-
-} // namespace
 
 CRunnerApp::CRunnerApp(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -40,7 +22,9 @@ int CRunnerApp::Run()
 {
     // First, so that a second signal cannot cut short the saving of the alarm history.
     const TerminationSignals termination([] { QApplication::exit(EXIT_SUCCESS); });
-    previousMessageHandler = qInstallMessageHandler(CloseProjectWhenTheDisplayIsLost);
+    // Qt ends the program by exit() when the X server goes away, and exit() would destroy the
+    // stores while the project still uses them, and lose the alarms raised since the last save.
+    const DisplayLoss displayLoss(CloseRuntimeProject);
     CMainFrame frame;
 
     // Inside the event loop, so that a signal ends the program during a start-up message too.
