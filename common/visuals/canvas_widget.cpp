@@ -1,5 +1,6 @@
 #include "common/visuals/canvas_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tessaro {
@@ -27,7 +28,8 @@ void CanvasWidget::Invalidate()
     update();
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*)
+// Whatever the window system asks to be shown again comes from the back buffer, as it is.
+void CanvasWidget::paintEvent(QPaintEvent* event)
 {
     if (m_isStale) {
         OnPaint(Rect::At({}, m_canvas.GetSize()));
@@ -35,10 +37,13 @@ void CanvasWidget::paintEvent(QPaintEvent*)
     }
 
     QPainter painter(this);
-    if (m_canvas.IsDeviceOk())
+    if (!m_canvas.IsDeviceOk())
+        return painter.fillRect(rect(), palette().window());
+    // Only the parts asked for are copied.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
         painter.drawImage(0, 0, m_canvas.Pixels());
-    else
-        painter.fillRect(rect(), palette().window());
+    }
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*)

@@ -9,8 +9,12 @@ class CChildView : public CanvasWidget {
 public:
     CChildView();
 
-    /// Draws every element, and so has each fetch its value.
+    /// Has each element fetch its value, and redraws the whole canvas.
     void RedrawView();
+
+    /// The same, but redraws only where the canvas does not show the elements as they now are. The
+    /// window is shown only those parts.
+    void RedrawChanged();
 
 private:
     void OnPaint(const Rect& rect) override;

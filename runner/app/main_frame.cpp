@@ -19,6 +19,10 @@ constexpr std::chrono::milliseconds kTickPeriod{100};
 constexpr QSize kFirstSize{1200, 800};
 constexpr QSize kFrameAllowance{16, 64}; // for the window manager's borders and title
 
+// Set in the environment, this has every tick redraw the whole view, as Runner used to: it lets a
+// benchmark measure what redrawing only the changes saves.
+const bool kRedrawsWholeView = qEnvironmentVariableIsSet("TESSARO_REDRAW_WHOLE_VIEW");
+
 QString FormatMainWindowTitle(const CProject& project)
 {
     return u"%1->%2 - %3"_s.arg(project.name, project.currentPage->GetName(), kProductTitle);
@@ -78,15 +82,14 @@ void CMainFrame::CreateMenus()
     });
 }
 
-// A blink flag is up for one tick only. With one timer for all of this, neither script can miss a
-// pulse or see it twice, as it could on a timer of its own.
+// With one timer for the scripts and the redraw, what a script does shows in the same frame.
 void CMainFrame::OnTick()
 {
-    GetCommunication().TickSystemVariables();
-    if (CPage_Runner* page = GetShownPage())
-        page->ScanScript();
-    GetRuntimeProject()->ScanScript();
-    m_view->RedrawView();
+    RunProjectTick();
+    if (kRedrawsWholeView)
+        m_view->RedrawView();
+    else
+        m_view->RedrawChanged();
 }
 
 void CMainFrame::WatchTerminals()

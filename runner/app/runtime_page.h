@@ -25,9 +25,13 @@ public:
     /// In place of a release that will never come.
     void OnMouseLost(CCanvas& canvas);
 
+    /// True at the first call only: until then the canvas shows what was there before.
+    bool TakeFirstFrame() { return std::exchange(m_isNew, false); }
+
 private:
     Communication& m_communication;
     PRElement* m_captured = nullptr;
+    bool m_isNew = true;
     LdRunScript m_script;
 };
 

@@ -61,6 +61,14 @@ void RProject::GoToPage(const QString& pageName)
     OpenRuntimePage(previous);
 }
 
+void RunProjectTick()
+{
+    GetCommunication().TickSystemVariables();
+    if (CPage_Runner* page = GetShownPage())
+        page->ScanScript();
+    GetRuntimeProject()->ScanScript();
+}
+
 RProject* GetRuntimeProject()
 {
     return static_cast<RProject*>(GetAppEnvironment().currentProject);

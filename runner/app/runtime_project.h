@@ -31,6 +31,11 @@ RProject* GetRuntimeProject();
 /// open. The run-time hooks must be installed.
 bool StartupProject();
 
+/// One beat of the open project: the system variables move on, then the shown page's script and the
+/// background's are scanned. A blink flag is up for one beat only, so neither script can miss a
+/// pulse or see it twice.
+void RunProjectTick();
+
 /// Lets go of a held button, gives the last writes a moment to arrive, stops the communication and
 /// closes the project, if one is open.
 void CloseRuntimeProject();

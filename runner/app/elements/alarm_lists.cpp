@@ -23,17 +23,18 @@ void PRElement_AlarmList<Record>::Refresh()
 }
 
 template <typename Record>
-void PRElement_AlarmList<Record>::Update()
+bool PRElement_AlarmList<Record>::Update()
 {
     AlarmRuntime& alarms = this->Services().alarms;
     if (!alarms.RefreshAlarmState(m_seenAlarms))
-        return;
+        return false;
 
     auto entries = kShowsActive ? alarms.GetActiveAlarms() : alarms.GetHistory();
     std::ranges::reverse(entries);
     Table().ClearRows();
     for (const HistoryAlarmInfo& entry : entries)
         Table().AddRow({FormatLocalTime(entry.time), entry.message});
+    return true;
 }
 
 template <typename Record>

@@ -21,7 +21,7 @@ public:
 private:
     static constexpr bool kShowsActive = std::is_same_v<Record, ElementInfo_AlarmList>;
 
-    void Update() override;
+    bool Update() override;
     void ScrollAlarmTableByDrag(int y);
     P_Table& Table() { return this->m_record.visual; }
 

@@ -9,21 +9,24 @@ void PRElement_ButtonMaintain::OnMouseDown(CCanvas&, Point)
 }
 
 // The knob takes two frames to get to the other end.
-void PRElement_ButtonMaintain::Update()
+bool PRElement_ButtonMaintain::Update()
 {
     constexpr int kLastStride = 10;
 
-    PRElement_Bound::Update();
+    const bool flipped = PRElement_Bound::Update();
     const int remaining = std::exchange(m_hasJustFlipped, false) ? kLastStride : 0;
     P_Switch& visual = m_record.visual;
-    visual.knobPosition =
-        visual.info.state ? P_Switch::kKnobRight - remaining : P_Switch::kKnobLeft + remaining;
+    const bool moved = ChangeField(visual.knobPosition,
+                                   visual.info.state ? P_Switch::kKnobRight - remaining
+                                                     : P_Switch::kKnobLeft + remaining);
+    return flipped || moved;
 }
 
-void PRElement_ButtonMaintain::ShowValue(const CacheVariate& variable)
+bool PRElement_ButtonMaintain::ShowValue(const CacheVariate& variable)
 {
     if (const std::optional<bool> bit = variable.ReadBit())
         m_hasJustFlipped = std::exchange(m_record.visual.info.state, *bit) != *bit;
+    return m_hasJustFlipped;
 }
 
 void PRElement_ButtonMPicture::Refresh()
@@ -39,10 +42,11 @@ void PRElement_ButtonMPicture::OnMouseDown(CCanvas&, Point)
         Write(DataValue::Bit(!m_record.state));
 }
 
-void PRElement_ButtonMPicture::ShowValue(const CacheVariate& variable)
+bool PRElement_ButtonMPicture::ShowValue(const CacheVariate& variable)
 {
     m_record.state = variable.ReadBit().value_or(m_record.state);
-    m_record.visual.info.picture = m_record.state ? m_record.onPicture : m_record.offPicture;
+    return ChangeField(m_record.visual.info.picture,
+                       m_record.state ? m_record.onPicture : m_record.offPicture);
 }
 
 void PRElement_ButtonGotoPage::OnMouseDown(CCanvas&, Point)

@@ -13,8 +13,8 @@ public:
     void OnMouseDown(CCanvas& canvas, Point point) override;
 
 private:
-    void Update() override;
-    void ShowValue(const CacheVariate& variable) override;
+    bool Update() override;
+    bool ShowValue(const CacheVariate& variable) override;
 
     bool m_hasJustFlipped = false;
 };
@@ -28,7 +28,7 @@ public:
     void OnMouseDown(CCanvas& canvas, Point point) override;
 
 private:
-    void ShowValue(const CacheVariate& variable) override;
+    bool ShowValue(const CacheVariate& variable) override;
 };
 
 /// A button that looks pressed from the press until the mouse is released or lost, or until the

@@ -43,10 +43,10 @@ void PRElement_EditNumeric::OnMouseDown(CCanvas&, Point)
         Write(*value);
 }
 
-void PRElement_EditNumeric::ShowValue(const CacheVariate& variable)
+bool PRElement_EditNumeric::ShowValue(const CacheVariate& variable)
 {
-    if (const std::optional<QString> text = ReadAsText(variable, m_record.format.type))
-        m_record.visual.info.text.text = *text;
+    const std::optional<QString> text = ReadAsText(variable, m_record.format.type);
+    return text && ChangeField(m_record.visual.info.text.text, *text);
 }
 
 void PRElement_EditString::OnMouseDown(CCanvas&, Point)
@@ -57,11 +57,12 @@ void PRElement_EditString::OnMouseDown(CCanvas&, Point)
         Write(*value);
 }
 
-void PRElement_EditString::ShowValue(const CacheVariate& variable)
+bool PRElement_EditString::ShowValue(const CacheVariate& variable)
 {
     // The text ends at the first zero byte, if it does not fill its registers.
-    if (const auto bytes = variable.ReadBytes(std::min<int>(TextLength(), kMostBytesShown)))
-        m_record.visual.info.text.text = QString::fromUtf8(bytes->constData());
+    const auto bytes = variable.ReadBytes(std::min<int>(TextLength(), kMostBytesShown));
+    return bytes
+        && ChangeField(m_record.visual.info.text.text, QString::fromUtf8(bytes->constData()));
 }
 
 std::uint16_t PRElement_EditString::TextLength() const

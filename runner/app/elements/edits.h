@@ -14,7 +14,7 @@ public:
     void OnMouseDown(CCanvas& canvas, Point point) override;
 
 private:
-    void ShowValue(const CacheVariate& variable) override;
+    bool ShowValue(const CacheVariate& variable) override;
 };
 
 class PRElement_EditString final : public PRElement_Bound<ElementInfo_EditString> {
@@ -24,7 +24,7 @@ public:
     void OnMouseDown(CCanvas& canvas, Point point) override;
 
 private:
-    void ShowValue(const CacheVariate& variable) override;
+    bool ShowValue(const CacheVariate& variable) override;
     std::uint16_t TextLength() const;
 };
 

@@ -22,14 +22,13 @@ void PRElement::Refresh()
     // A scale shows nothing of the plant, so what the editor finds wrong with one does no harm.
     m_valid = GetInfo().GetType() == ElementTypeCode::Scale
         || ValidateRecord(GetInfo()) == ValidationCode::Valid;
+    m_scriptable = CreateLdUi(*this);
 }
 
 void PRElement::Draw(CCanvas& canvas)
 {
     if (!IsShown())
         return;
-    if (m_valid)
-        Update();
     GetInfo().GetVisual().Draw(canvas);
     if (!m_valid)
         DrawInvalidIcon(canvas, GetRect());
@@ -41,6 +40,31 @@ Rect PRElement::GetDrawnRect(CCanvas& canvas) const
         return {};
     const Rect drawn = RecordOf(*this).GetVisual().GetDrawnRect(canvas);
     return m_valid ? drawn : drawn.United(InvalidIconRect(GetRect()));
+}
+
+void PRElement::TakeChanges(CCanvas& canvas, std::vector<Rect>& stale)
+{
+    const bool updated = IsShown() && m_valid && Update();
+    const Look look = CurrentLook();
+    if (!updated && look == m_drawnLook)
+        return;
+    m_drawnLook = look;
+    const Rect before = std::exchange(m_drawnRect, GetDrawnRect(canvas));
+    NoteChange(stale, before, m_drawnRect);
+}
+
+PRElement::Look PRElement::CurrentLook() const
+{
+    const auto valueOf = [](const auto* field) {
+        return field ? *field : std::remove_cvref_t<decltype(*field)>{};
+    };
+    return {IsShown(),
+            GetRect(),
+            valueOf(m_scriptable.backColor),
+            valueOf(m_scriptable.barColor),
+            valueOf(m_scriptable.textColor),
+            valueOf(m_scriptable.text),
+            valueOf(m_scriptable.picture)};
 }
 
 bool PRElement::MayOperate(int level, bool readOnly) const

@@ -3,6 +3,7 @@
 #include "common/model/elements/element_info.h"
 #include "common/model/plc_address.h"
 #include "common/model/users.h"
+#include "runner/app/ladder/element_bridge.h"
 #include "runner/comm/communication.h"
 
 namespace tessaro::runner {
@@ -18,6 +19,16 @@ struct ElementServices {
     /// Deletes every element of the shown page, unless that is the page named.
     void (*goToPage)(const QString& name);
 };
+
+/// Sets a field of a visual, and tells whether that changed it.
+template <typename Value>
+bool ChangeField(Value& field, const Value& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
 
 /// An element of the shown page. One that is not valid is marked as such, shows no value and
 /// ignores the mouse.
@@ -37,9 +48,15 @@ public:
     void Refresh() override;
     bool IsValid() const { return m_valid; }
 
-    /// Fetches the value first, so a change shows in the very next frame.
+    /// Draws the element as it is: only TakeChanges brings it up to date.
     void Draw(CCanvas& canvas) final;
     Rect GetDrawnRect(CCanvas& canvas) const final;
+
+    /// Called at every tick before anything is drawn. A shown element that is valid fetches its
+    /// value, and so clears its variables' changed flags. Where the element no longer looks as it
+    /// was last drawn, its drawn rectangles from then and from now are added to `stale`; they are
+    /// taken to be redrawn before the next call.
+    void TakeChanges(CCanvas& canvas, std::vector<Rect>& stale);
 
     // The element that took a press gets the moves, and then either the release or OnMouseLost.
     virtual void OnMouseDown(CCanvas&, Point) {}
@@ -48,8 +65,9 @@ public:
     virtual void OnMouseLost(CCanvas&) {}
 
 protected:
-    /// Brings the visual up to date. Called before each frame of a valid element.
-    virtual void Update() {}
+    /// Brings the visual up to date, and tells whether that changed what it shows. Called once a
+    /// tick while the element is shown and valid.
+    virtual bool Update() { return false; }
 
     /// The check before every action of the operator, who is told why it is refused. The message
     /// box takes the mouse release.
@@ -60,8 +78,23 @@ protected:
     const ElementServices& Services() const { return m_services; }
 
 private:
+    /// What a script can change of any element.
+    struct Look {
+        bool shown = false;
+        Rect rect;
+        Color backColor, barColor, textColor;
+        QString text;
+        int picture = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const;
+
     ElementServices m_services;
     bool m_valid = false;
+    LdUiImpl m_scriptable; ///< empty until Refresh
+    Look m_drawnLook;
+    Rect m_drawnRect; ///< the drawn rectangle at the last draw; empty while nothing was drawn
 };
 
 /// An element with its record.
@@ -96,22 +129,17 @@ public:
     }
 
 protected:
-    void Update() override
+    bool Update() override
     {
-        if (m_variable && m_variable->TakeChanged())
-            ShowValue(*m_variable);
+        return m_variable && m_variable->TakeChanged() && ShowValue(*m_variable);
     }
 
     /// Even though it has not changed.
-    void ShowValueAgain()
-    {
-        if (m_variable)
-            ShowValue(*m_variable);
-    }
+    bool ShowValueAgain() { return m_variable && ShowValue(*m_variable); }
 
 private:
-    /// A read that gives nothing leaves the visual as it is.
-    virtual void ShowValue(const CacheVariate& variable) = 0;
+    /// Tells whether the visual changed. A read that gives nothing leaves it as it is.
+    virtual bool ShowValue(const CacheVariate& variable) = 0;
 
     std::unique_ptr<CacheVariate> m_variable;
 };

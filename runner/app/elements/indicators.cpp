@@ -72,16 +72,17 @@ void PRElement_SlideBar::OnMouseLost(CCanvas& canvas)
 }
 
 // Any change near the variable would otherwise pull the thumb from under the pointer.
-void PRElement_SlideBar::Update()
+bool PRElement_SlideBar::Update()
 {
     if (m_valueBeforeDrag)
-        return;
-    PRElement_Ranged::Update();
+        return false;
+    const bool changed = PRElement_Ranged::Update();
 
     // A write that the PLC did not take changes nothing, so nothing else would bring the thumb
     // back.
     if (m_framesUntilChecked > 0 && --m_framesUntilChecked == 0)
-        ShowValueAgain();
+        return ShowValueAgain() || changed;
+    return changed;
 }
 
 void PRElement_MultiPicture::Refresh()
@@ -90,15 +91,16 @@ void PRElement_MultiPicture::Refresh()
     PRElement_Bound::Refresh();
 }
 
-void PRElement_MultiPicture::ShowValue(const CacheVariate& variable)
+bool PRElement_MultiPicture::ShowValue(const CacheVariate& variable)
 {
     const std::optional<std::uint16_t> word = variable.Read16();
     if (!word)
-        return;
+        return false;
     PictureInfo& shown = m_record.visual.info;
-    if (const auto entry = m_record.pictures.find(*word); entry != m_record.pictures.end())
-        shown.picture = entry->second;
-    shown.mode = m_record.mode;
+    const auto entry = m_record.pictures.find(*word);
+    const bool newPicture =
+        entry != m_record.pictures.end() && ChangeField(shown.picture, entry->second);
+    return ChangeField(shown.mode, m_record.mode) || newPicture;
 }
 
 } // namespace tessaro::runner

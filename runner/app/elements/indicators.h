@@ -12,12 +12,14 @@ public:
     using PRElement_Bound<Record>::PRElement_Bound;
 
 private:
-    void ShowValue(const CacheVariate& variable) final
+    bool ShowValue(const CacheVariate& variable) final
     {
         auto& info = this->m_record.visual.info;
         const std::optional<std::uint16_t> word = variable.Read16();
-        if (word && info.minimum < info.maximum)
-            info.value = std::clamp(static_cast<std::int16_t>(*word), info.minimum, info.maximum);
+        return word && info.minimum < info.maximum
+            && ChangeField(
+                   info.value,
+                   std::clamp(static_cast<std::int16_t>(*word), info.minimum, info.maximum));
     }
 };
 
@@ -37,7 +39,7 @@ public:
     void OnMouseLost(CCanvas& canvas) override;
 
 private:
-    void Update() override;
+    bool Update() override;
 
     std::optional<std::int16_t> m_valueBeforeDrag; ///< set during a drag
     int m_framesUntilChecked = 0;
@@ -51,7 +53,7 @@ public:
     void Refresh() override;
 
 private:
-    void ShowValue(const CacheVariate& variable) override;
+    bool ShowValue(const CacheVariate& variable) override;
 };
 
 } // namespace tessaro::runner

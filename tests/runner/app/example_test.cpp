@@ -44,9 +44,7 @@ TEST_F(Example, LeftAloneItsAlarmsComeAndGo)
     std::uint64_t seen = 0;
     std::set<std::size_t> activeCounts;
     for (int tick = 0; tick < kTicks; ++tick) {
-        GetCommunication().TickSystemVariables();
-        GetShownPage()->ScanScript();
-        GetRuntimeProject()->ScanScript();
+        RunProjectTick();
         GetAlarmRuntime().RefreshAlarmState(seen);
         activeCounts.insert(GetAlarmRuntime().GetActiveAlarms().size());
     }

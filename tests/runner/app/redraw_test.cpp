@@ -58,16 +58,11 @@ protected:
         RedrawRects(Canvas(), GetControlManager(), dirty);
     }
 
-    /// A new value shows as the elements draw, so what they draw then is redrawn too.
+    /// A new value shows at the view's next tick.
     void ChangeWord(int word, int value)
     {
-        std::vector<Rect> before;
-        for (const auto& element : GetControlManager().Elements())
-            before.push_back(element->GetDrawnRect(Canvas()));
         SetWord(word, value);
-        RedrawRects(Canvas(), GetControlManager(), before);
-        for (const auto& element : GetControlManager().Elements())
-            RedrawRect(Canvas(), GetControlManager(), element->GetDrawnRect(Canvas()));
+        m_view.RedrawChanged();
     }
 
     void ChangeAtRandom()
