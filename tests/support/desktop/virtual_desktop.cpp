@@ -22,10 +22,11 @@ QString ExactPattern(QString text)
 
 // The server picks a free display, and names it when it is ready. Without -noreset it would start
 // anew whenever its last client leaves, and refuse those that come meanwhile.
-VirtualDesktop::VirtualDesktop()
+VirtualDesktop::VirtualDesktop(Size screen)
     : m_server("Xvfb",
-               {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-dpi", "96", "-nolisten", "tcp",
-                "-noreset"},
+               {"-displayfd", "1", "-screen", "0",
+                u"%1x%2x24"_s.arg(screen.width).arg(screen.height), "-dpi", "96", "-nolisten",
+                "tcp", "-noreset"},
                {})
     , m_display(':' + m_server.ReadLine())
 {

@@ -20,7 +20,7 @@ struct DesktopWindow {
 /// as a user would. Input is only sent: wait for its effect with WaitUntil.
 class VirtualDesktop {
 public:
-    VirtualDesktop();
+    explicit VirtualDesktop(Size screen = {1600, 1000});
 
     /// The program must not outlive the desktop.
     std::unique_ptr<ChildProcess> Start(const QString& program) const;
