@@ -231,6 +231,37 @@ TEST_F(RunnerProgram, NothingIsWrittenForAUserWithTooFewRights)
     expectRefusal();
 }
 
+// What a dialog covered comes back from what Runner last drew, and a value that changed under the
+// dialog shows once it has gone.
+TEST_F(RunnerProgram, WhatADialogCoveredComesBackAsItWasOrAsItBecame)
+{
+    constexpr Rect kMiddle{400, 250, 800, 450}; // where the dialogs open, in the window's middle
+    const QString login = u"用户登录"_s;
+    m_page.Add<ElementInfo_ProgBar>(kMiddle, u"1.1.R40001").visual.info.barColor = kBarColor;
+    m_page.Add<ElementInfo_Label>({420, 300, 780, 340}).visual.info.text.text = u"一号泵 ABC"_s;
+    Start();
+    const QImage before = Capture(kMiddle);
+    const auto openAndClose = [&](const std::function<void()>& meanwhile) {
+        m_desktop.PressKeys({"alt+s", "Down", "Return"});
+        m_desktop.WaitForActiveWindow(login);
+        EXPECT_NE(Capture(kMiddle), before) << "the dialog lies over the page";
+        meanwhile();
+        m_desktop.PressKeys({"Escape"});
+        m_desktop.WaitUntilGone(login);
+    };
+
+    openAndClose([] {});
+    EXPECT_TRUE(WaitUntil([&] { return Capture(kMiddle) == before; }));
+
+    openAndClose([this] {
+        m_plc.Set(kRegisters, 0, 100);
+        // Once the PLC has been asked again, the next tick draws the full bar under the dialog.
+        const int asked = m_plc.RequestCount();
+        EXPECT_TRUE(WaitUntil([&] { return m_plc.RequestCount() > asked + 1; }));
+    });
+    EXPECT_TRUE(BecomesColored({410, 440}, kBarColor));
+}
+
 TEST_F(RunnerProgram, OtherPagePollsItsOwnRangesUnderTheSameTitle)
 {
     m_page.Add<ElementInfo_ButtonGotoPage>(kLowerPlace).targetPage = u"其他"_s;
