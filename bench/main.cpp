@@ -1,5 +1,5 @@
-#include "platform/interface_language.h"
 #include "platform/program_folder.h"
+#include "platform/ui/interface_language.h"
 #include "tests/support/folders.h"
 
 #include <QApplication>

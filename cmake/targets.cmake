@@ -4,15 +4,43 @@ set(TESSARO_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
 # Everything that belongs in the program folder hangs on this target.
 add_custom_target(programs ALL)
 
-# tessaro_library(<name> SOURCES <file>... LINKS <target>...): one layer.
+# tessaro_library(<name> SOURCES <file>... LINKS <target>... QT <module>...): one layer. QT names
+# the Qt modules that the layer itself uses; it gets those of the layers it links as well. Only a
+# layer that names Widgets has windows: it reuses the precompiled header of platform/ui, every other
+# layer that of platform.
 function(tessaro_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS;QT")
     add_library(${name} STATIC ${arg_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
-    target_link_libraries(${name} PUBLIC ${arg_LINKS})
-    if(NOT name STREQUAL "platform")
-        target_precompile_headers(${name} REUSE_FROM platform)
+    list(TRANSFORM arg_QT PREPEND Qt6:: OUTPUT_VARIABLE qt_targets)
+    target_link_libraries(${name} PUBLIC ${arg_LINKS} ${qt_targets})
+
+    set(modules Core ${arg_QT})
+    foreach(link IN LISTS arg_LINKS)
+        if(TARGET ${link})
+            get_target_property(linked ${link} TESSARO_QT)
+            if(linked)
+                list(APPEND modules ${linked})
+            endif()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES modules)
+    list(SORT modules)
+    if("Widgets" IN_LIST modules AND NOT "Widgets" IN_LIST arg_QT)
+        message(FATAL_ERROR "${name} links a layer with windows, so it must name Qt Widgets")
+    endif()
+    set_target_properties(${name} PROPERTIES TESSARO_QT "${modules}")
+    list(JOIN modules " " shown)
+    message(STATUS "Layer ${name}: Qt ${shown}")
+
+    if("Widgets" IN_LIST modules)
+        set(header platform_ui)
+    else()
+        set(header platform)
+    endif()
+    if(NOT name STREQUAL header)
+        target_precompile_headers(${name} REUSE_FROM ${header})
     endif()
 endfunction()
 

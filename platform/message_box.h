@@ -19,16 +19,16 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-/// Shows a modal box and says whether it was answered with OK or Yes. Timers keep running while it
-/// is open, and a box opened in a mouse press takes the release. A Yes/No box closes only by one of
-/// its buttons.
+/// Hands the message to the handler and says whether it was answered with OK or Yes. The programs
+/// set the boxes of platform/ui as the handler; without one the message is only logged, and
+/// answered with No.
 bool ShowMessage(const Message& message);
 
 void ShowWarning(QStringView text, QStringView caption = u"提示");
 void ShowError(QStringView text, QStringView caption);
 bool AskYesNo(QStringView text, QStringView caption = u"提示");
 
-/// While a handler is set, it gets every message in place of the user. Returns the previous one.
+/// Sets who answers the messages from now on. Returns the previous one.
 using MessageHandler = std::function<bool(const Message&)>;
 MessageHandler SetMessageHandler(MessageHandler handler);
 

@@ -2,7 +2,8 @@
 
 #include "editor/shell/main_frame.h"
 #include "editor/update/sponsors.h"
-#include "platform/interface_language.h"
+#include "platform/ui/interface_language.h"
+#include "platform/ui/message_box.h"
 
 namespace tessaro::editor {
 
@@ -12,6 +13,7 @@ CTessaroApp::CTessaroApp(int& argc, char** argv)
     setApplicationName(u"Tessaro"_s);
     setWindowIcon(EditorIcon(u"program"));
     InstallChineseInterface();
+    SetMessageHandler(AskUser);
     LoadSponsorList(GetSponsorList());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/model/page.h"
-#include "common/visuals/canvas_widget.h"
+#include "common/visuals/ui/canvas_widget.h"
 
 #include <functional>
 

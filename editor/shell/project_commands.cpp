@@ -1,7 +1,7 @@
 #include "editor/shell/project_commands.h"
 
 #include "common/base/product.h"
-#include "common/visuals/canvas_widget.h"
+#include "common/visuals/ui/canvas_widget.h"
 #include "editor/dialogs/settings/settings_dialogs.h"
 #include "editor/shell/editor_environment.h"
 #include "editor/shell/editor_session.h"

@@ -1,7 +1,7 @@
 #include "editor/shell/status_bar.h"
 
-#include "platform/keyboard_locks.h"
 #include "platform/strings.h"
+#include "platform/ui/keyboard_locks.h"
 
 #include <QEvent>
 

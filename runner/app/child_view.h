@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/visuals/canvas_widget.h"
+#include "common/visuals/ui/canvas_widget.h"
 
 namespace tessaro::runner {
 

@@ -1,8 +1,9 @@
 #include "runner/app/runner_app.h"
 
-#include "platform/display_loss.h"
-#include "platform/interface_language.h"
 #include "platform/termination_signals.h"
+#include "platform/ui/display_loss.h"
+#include "platform/ui/interface_language.h"
+#include "platform/ui/message_box.h"
 #include "runner/app/main_frame.h"
 #include "runner/app/runtime_project.h"
 
@@ -14,6 +15,7 @@ CRunnerApp::CRunnerApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     InstallChineseInterface();
+    SetMessageHandler(AskUser);
     setWindowIcon(QIcon(u":/icons/runner/program.png"_s));
     setQuitOnLastWindowClosed(false); // a message box can come and go before the window shows
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/interface_language.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "platform/ui/interface_language.h"
 #include "tests/support/folders.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 #include "tests/support/events.h"
 #include "tests/support/testing.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(MessageBox, TheRealBoxSpeaksChineseAndEnterTakesTheDefault)
 {
-    const MessageHandler previous = SetMessageHandler({});
+    const MessageHandler previous = SetMessageHandler(AskUser);
     for (const bool secondIsDefault : {false, true}) {
         const Message question{"<b>继续？", "提示", MessageIcon::Question, MessageButtons::YesNo,
                                secondIsDefault};
@@ -28,7 +28,7 @@ TEST(MessageBox, TheRealBoxSpeaksChineseAndEnterTakesTheDefault)
 
 TEST(MessageBox, DismissingAQuestionIsNotTakenForNo)
 {
-    const MessageHandler previous = SetMessageHandler({});
+    const MessageHandler previous = SetMessageHandler(AskUser);
     WithModalDialog([] { EXPECT_TRUE(AskYesNo(u"是否保存？")); },
                     [](QDialog& box) {
                         QTest::keyClick(box.focusWidget(), Qt::Key_Escape);
@@ -42,7 +42,7 @@ TEST(MessageBox, DismissingAQuestionIsNotTakenForNo)
 
 TEST(MessageBox, AShortMessageLeavesItsCaptionRoomBesideTheTitleBarButtons)
 {
-    const MessageHandler previous = SetMessageHandler({});
+    const MessageHandler previous = SetMessageHandler(AskUser);
     WithModalDialog([] { ShowError(u"无效的段。", u"操作失败"); },
                     [](QDialog& box) {
                         QFont title = box.font();
@@ -51,6 +51,14 @@ TEST(MessageBox, AShortMessageLeavesItsCaptionRoomBesideTheTitleBarButtons)
                         constexpr int kIconAndThreeButtons = 4 * 24;
                         EXPECT_GE(box.width(), caption + kIconAndThreeButtons);
                     });
+    SetMessageHandler(previous);
+}
+
+TEST(MessageBox, WithoutAHandlerNoQuestionIsTakenForYes)
+{
+    const MessageHandler previous = SetMessageHandler({});
+    EXPECT_FALSE(AskYesNo(u"是否继续打开？"));
+    EXPECT_FALSE(ShowMessage({.text = u"提示"_s}));
     SetMessageHandler(previous);
 }
 

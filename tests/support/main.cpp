@@ -1,6 +1,6 @@
-#include "platform/interface_language.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "platform/ui/interface_language.h"
 #include "tests/support/folders.h"
 #include "tests/support/testing.h"
 

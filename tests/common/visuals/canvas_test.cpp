@@ -1,5 +1,5 @@
-#include "common/visuals/canvas_widget.h"
 #include "common/visuals/icons.h"
+#include "common/visuals/ui/canvas_widget.h"
 #include "tests/common/visuals/page_fixture.h"
 #include "tests/support/events.h"
 

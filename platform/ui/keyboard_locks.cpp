@@ -1,4 +1,4 @@
-#include "platform/keyboard_locks.h"
+#include "platform/ui/keyboard_locks.h"
 
 #include <QGuiApplication>
 

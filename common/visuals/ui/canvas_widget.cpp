@@ -1,4 +1,4 @@
-#include "common/visuals/canvas_widget.h"
+#include "common/visuals/ui/canvas_widget.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/interface_language.h"
+#include "platform/ui/interface_language.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "platform/display_loss.h"
+#include "platform/ui/display_loss.h"
 
 #include <QGuiApplication>
 #include <QThread>
