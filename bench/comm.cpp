@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <future>
 #include <random>
+#include <stdexcept>
 
 namespace tessaro::runner {
 namespace {
@@ -16,6 +17,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kTerminals = 100;
 constexpr std::chrono::milliseconds kPeriod = 300ms;
 constexpr std::chrono::milliseconds kTurn = 30ms;
+
+// The PLCs are servers on loopback that were just started: a terminal that does not open is a
+// fault.
+void OpenChannels(Communication& comm, const ChannelInfoManager& channels)
+{
+    if (!comm.BuildRuntimeChannels(channels).empty())
+        throw std::runtime_error("a terminal of the benchmark did not open");
+}
 
 // One running channel with a libmodbus server behind each of its terminals.
 struct Plant {
@@ -33,7 +42,7 @@ struct Plant {
             node->port = plcs.back()->Port();
             channel.AddTerminal(std::move(node));
         }
-        comm.BuildRuntimeChannels(channels);
+        OpenChannels(comm, channels);
         comm.StartChannelThreads();
     }
 
@@ -130,7 +139,7 @@ void SerialPolling(benchmark::State& state)
     serial.adapter.parity = ParityFlag::None;
     serial.adapter.dataBits = DataBitsFlag::Eight;
     Communication comm;
-    comm.BuildRuntimeChannels(channels);
+    OpenChannels(comm, channels);
     for (int range = 0; range < kRanges; ++range)
         comm.AddMonitorTasks({{serial.id, 1, "R", 40001 + 10 * range, 5, 0}}, MonitorScope::Page);
 

@@ -1,6 +1,7 @@
 #include "runner/app/runtime_hooks.h"
 
 #include "common/model/project_observers.h"
+#include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "runner/app/alarms/alarm_runtime.h"
 #include "runner/app/elements/element_factory.h"
@@ -9,11 +10,21 @@
 namespace tessaro::runner {
 namespace {
 
+QString DescribeOpenFailure(const OpenFailure& failure)
+{
+    if (!failure.terminal)
+        return u"打开通道 {%1} 失败，此通道上的所有终端数据都无法采集！"_s.arg(failure.channel);
+    return u"无法打开{ %1 >>>>> %2 }节点，此节点上的数据无法采集！"_s.arg(failure.channel,
+                                                                          *failure.terminal);
+}
+
 void StartProjectChannels(CProject&, ProjectEvent event)
 {
     if (event != ProjectEvent::Opened)
         return;
-    GetCommunication().BuildRuntimeChannels(GetChannelInfoManager());
+    for (const OpenFailure& failure :
+         GetCommunication().BuildRuntimeChannels(GetChannelInfoManager()))
+        ShowError(DescribeOpenFailure(failure), u"错误提示");
     GetCommunication().StartChannelThreads();
 }
 

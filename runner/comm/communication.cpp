@@ -16,13 +16,10 @@ Communication::Communication()
 
 Communication::~Communication() = default;
 
-void Communication::BuildRuntimeChannels(const ChannelInfoManager& channels)
+std::vector<OpenFailure> Communication::BuildRuntimeChannels(const ChannelInfoManager& channels)
 {
-    // Anything can happen while a message box is open, so nobody sees the channels half built.
-    auto built = std::make_unique<RnChannelManager>();
-    built->BuildRuntimeChannels(channels);
     CloseChannels();
-    m_channels = std::move(built);
+    return m_channels->BuildRuntimeChannels(channels);
 }
 
 void Communication::StartChannelThreads()

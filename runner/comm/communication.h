@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/model/data_set.h"
+#include "runner/comm/terminals/open_failure.h"
 #include "runner/comm/terminals/terminal_status.h"
 #include "runner/comm/variables/cache_variate.h"
 #include "runner/comm/variables/data_value.h"
@@ -25,9 +26,9 @@ public:
     Communication();
     ~Communication();
 
-    /// Opens the channels and their terminals. One that cannot be opened is reported in a message
-    /// box and left out for good. The records are not needed afterwards. Close earlier ones first.
-    void BuildRuntimeChannels(const ChannelInfoManager& channels);
+    /// Opens the channels and their terminals, and returns those that it could not open, which are
+    /// left out for good. The records are not needed afterwards. Close earlier ones first.
+    [[nodiscard]] std::vector<OpenFailure> BuildRuntimeChannels(const ChannelInfoManager& channels);
 
     /// Gives each channel its thread. Nothing is sent before this.
     void StartChannelThreads();

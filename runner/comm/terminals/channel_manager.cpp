@@ -1,13 +1,9 @@
 #include "runner/comm/terminals/channel_manager.h"
 
-#include "platform/message_box.h"
-
 #include <algorithm>
 
 namespace tessaro::runner {
 namespace {
-
-constexpr QStringView kCaption = u"错误提示";
 
 template <typename Item>
 Item* FindById(const std::vector<std::unique_ptr<Item>>& items, int id)
@@ -27,8 +23,9 @@ RnChannelManager::~RnChannelManager()
         m_port->ShutDown();
 }
 
-void RnChannelManager::BuildRuntimeChannels(const ChannelInfoManager& channels)
+std::vector<OpenFailure> RnChannelManager::BuildRuntimeChannels(const ChannelInfoManager& channels)
 {
+    std::vector<OpenFailure> failures;
     for (const auto& info : channels.GetChannels()) {
         // No address could reach a second channel of the same id.
         if (FindById(m_channels, info->id))
@@ -38,19 +35,16 @@ void RnChannelManager::BuildRuntimeChannels(const ChannelInfoManager& channels)
 
         std::unique_ptr<RnChannel> channel = RnChannel::Open(*info, *m_port);
         if (!channel) {
-            ShowError(u"打开通道 {%1} 失败，此通道上的所有终端数据都无法采集！"_s.arg(info->name),
-                      kCaption);
+            failures.push_back({info->name});
             continue;
         }
         for (const auto& node : info->GetTerminals()) {
-            if (!channel->OpenNode(*node)) {
-                ShowError(u"无法打开{ %1 >>>>> %2 }节点，此节点上的数据无法采集！"_s.arg(
-                              info->name, node->name),
-                          kCaption);
-            }
+            if (!channel->OpenNode(*node))
+                failures.push_back({info->name, node->name});
         }
         m_channels.push_back(std::move(channel));
     }
+    return failures;
 }
 
 RnTerm* RnChannelManager::FindTerminal(int channelId, int terminalId) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/comm/terminals/channel.h"
+#include "runner/comm/terminals/open_failure.h"
 
 namespace tessaro::runner {
 
@@ -9,8 +10,8 @@ class RnChannelManager {
 public:
     ~RnChannelManager();
 
-    /// Reports in a message box each channel and terminal that it cannot open.
-    void BuildRuntimeChannels(const ChannelInfoManager& channels);
+    /// Opens what it can, and says what it could not, in the order of the records.
+    std::vector<OpenFailure> BuildRuntimeChannels(const ChannelInfoManager& channels);
 
     const std::vector<std::unique_ptr<RnChannel>>& GetChannels() const { return m_channels; }
     RnTerm* FindTerminal(int channelId, int terminalId) const;

@@ -1,5 +1,6 @@
 #include "tests/runner/app/running_project.h"
 #include "tests/support/ladder_drawing.h"
+#include "tests/support/peers/modbus_server.h"
 
 namespace tessaro::runner {
 namespace {
@@ -33,6 +34,32 @@ TEST_F(Session, StartSaysWhatItCouldNotFindOrOpen)
         ElementsAre(u"在程序目录\"%1\"下，无法找到工程文件(*.tpx)!"_s.arg(GetPublishedDir()),
                     u"无法打开指定的工程：%1试验.tpx!"_s.arg(GetPublishedDir())));
     EXPECT_EQ(GetRuntimeProject(), nullptr);
+}
+
+TEST_F(Session, StartSaysWhichChannelsAndTerminalsItCouldNotOpenAndRunsOn)
+{
+    const ModbusServer serial(Wire::Serial);
+    const ModbusServer tcp(Wire::Tcp);
+    ChannelInfoManager& channels = GetChannelInfoManager();
+    serial.AddChannelTo(channels, PlcType::Modbus);
+    serial.AddChannelTo(channels, PlcType::Modbus); // the same port again
+    const auto terminal = [&] {
+        ChannelInfo& channel = tcp.AddChannelTo(channels, PlcType::Modbus);
+        return static_cast<NodeInfoEthernet*>(channel.GetTerminals().front().get());
+    };
+    terminal()->ip = u"plc"_s;
+    terminal()->port += 0x10000;
+    Start();
+
+    const auto error = [](const QString& text) {
+        return Message{text, u"错误提示"_s, MessageIcon::Error};
+    };
+    EXPECT_THAT(
+        m_messages.Take(),
+        ElementsAre(error(u"打开通道 {通道2} 失败，此通道上的所有终端数据都无法采集！"_s),
+                    error(u"无法打开{ 通道3 >>>>> 终端1 }节点，此节点上的数据无法采集！"_s),
+                    error(u"无法打开{ 通道4 >>>>> 终端1 }节点，此节点上的数据无法采集！"_s)));
+    EXPECT_EQ(GetCommunication().GetTerminalStatuses().size(), 1);
 }
 
 TEST_F(Session, PageSwitchEndsThePagesScriptAndThePressThatMadeIt)

@@ -1,6 +1,5 @@
 #include "runner/comm/devices/serial_line.h"
 #include "tests/runner/comm/rig.h"
-#include "tests/support/message_log.h"
 #include "tests/support/peers/modbus_server.h"
 #include "tests/support/peers/pseudo_terminal.h"
 #include "tests/support/peers/stand_in_plc.h"
@@ -71,17 +70,11 @@ TEST(Channels, WhatCannotBeOpenedIsReportedAndTheRestRuns)
     FirstNode(add(tcp)).type = PlcType::Delta; // opens, but has no protocol for Ethernet
     add(tcp);
 
-    MessageLog log;
     Communication comm;
-    comm.BuildRuntimeChannels(channels);
-    std::vector<Message> expected = {{"打开通道 {通道2} 失败，此通道上的所有终端数据都无法采集！",
-                                      "错误提示", MessageIcon::Error}};
-    for (int id = 3; id <= 7; ++id) {
-        expected.push_back(
-            {u"无法打开{ 通道%1 >>>>> 终端1 }节点，此节点上的数据无法采集！"_s.arg(id), "错误提示",
-             MessageIcon::Error});
-    }
-    EXPECT_EQ(log.Take(), expected);
+    std::vector<OpenFailure> expected = {{u"通道2"_s}};
+    for (int id = 3; id <= 7; ++id)
+        expected.push_back({u"通道%1"_s.arg(id), u"终端1"_s});
+    EXPECT_EQ(comm.BuildRuntimeChannels(channels), expected); // and shows no message box
 
     for (int id = 1; id <= 10; ++id) {
         const PlcAddress address{id, 1, id == 8 ? "D" : "R", id == 8 ? 0 : 40001};
@@ -138,7 +131,7 @@ TEST(Channels, ASecondTerminalThatHasFailedLeavesThePortAlone)
     }
     channels.AddChannel(std::move(serial));
     Communication comm;
-    comm.BuildRuntimeChannels(channels);
+    ASSERT_THAT(comm.BuildRuntimeChannels(channels), testing::IsEmpty());
 
     comm.AddMonitorTasks({{1, 2, "R", 40001, 1, 0}}, MonitorScope::Page);
     for (int turn = 0; turn < 8; ++turn) // four requests, and the timeout of each

@@ -70,7 +70,7 @@ Rig::Rig(Peer& plc, PlcType type, const std::function<void(ChannelInfo&)>& adjus
     ChannelInfo& channel = peer.AddChannelTo(channels, type);
     if (adjust)
         adjust(channel);
-    comm.BuildRuntimeChannels(channels);
+    EXPECT_THAT(comm.BuildRuntimeChannels(channels), testing::IsEmpty());
 }
 
 void Rig::Monitor(const QString& range, milliseconds period, MonitorScope scope)

@@ -117,7 +117,7 @@ TEST_F(LadderRun, AScriptWorksOnAPlcAndOutlivesItsBlocks)
     plc.Set(kRegisters, 1, 41);
     const int channel = plc.AddChannelTo(GetChannelInfoManager(), PlcType::Modbus).id;
     m_dataSet = {{1, 1, "R", 40001, 4}, {1, 1, "C", 1, 8}};
-    m_communication.BuildRuntimeChannels(GetChannelInfoManager());
+    ASSERT_THAT(m_communication.BuildRuntimeChannels(GetChannelInfoManager()), testing::IsEmpty());
 
     const auto compile = [this] {
         return Compile(MakeRung("1.1.R40002 == 41", Coil, "1.1.C3"),
@@ -158,7 +158,7 @@ TEST_F(LadderRun, AStepWaitsForThePlcValuesThatItReads)
     plc.Set(kCoils, 4, 1);
     const int channel = plc.AddChannelTo(GetChannelInfoManager(), PlcType::Modbus).id;
     m_dataSet = {{1, 1, "R", 40001, 12}, {1, 1, "C", 1, 8}};
-    m_communication.BuildRuntimeChannels(GetChannelInfoManager());
+    ASSERT_THAT(m_communication.BuildRuntimeChannels(GetChannelInfoManager()), testing::IsEmpty());
     m_communication.AddMonitorTasks(m_dataSet, MonitorScope::Page);
 
     LdStep rising;
