@@ -53,11 +53,7 @@ public:
             AddVerticalLine();
             return true;
         }
-        if (m_state == State::Loose && element.GetType() == LdElementType::HLine) {
-            ++m_column;
-            return FindLowerEnd(Row(), m_column) == Row().end();
-        }
-        if (m_state == State::Gap || m_state == State::Loose)
+        if (m_state == State::Gap)
             return false;
 
         if (!element.IsLine())
@@ -74,9 +70,8 @@ private:
     static constexpr int kNoRow = -1;
 
     /// What the walk has just passed. After a gap only a vertical line can follow, and its upper
-    /// end is then fed only if a wire joins it to a line that lands to its right. A row that begins
-    /// beyond a gap may begin with wires that lead from nowhere to such a line.
-    enum class State { BusBar, Series, Gap, Loose, Junction, Output };
+    /// end is then fed only if a wire joins it to a line that lands to its right.
+    enum class State { BusBar, Series, Gap, Junction, Output };
 
     bool StartRow(int row)
     {
@@ -98,14 +93,13 @@ private:
             return m_state != State::Output;
 
         // A gap must not cut off a wire. Beyond it, a line from above brings power, or a vertical
-        // line takes it from a wire on its right; a row may begin so as well.
-        if (m_state == State::Series || m_state == State::Loose)
+        // line takes it from a wire on its right; but a row begins at the bus bar or where a line
+        // from above lands.
+        const bool landing = FindLowerEnd(Row(), column) != Row().end();
+        if (m_state == State::Series || (m_state == State::BusBar && !landing))
             return false;
         m_column = column;
-        if (FindLowerEnd(Row(), column) != Row().end())
-            m_state = State::Junction;
-        else
-            m_state = m_state == State::BusBar ? State::Loose : State::Gap;
+        m_state = landing ? State::Junction : State::Gap;
         return true;
     }
 
@@ -114,7 +108,7 @@ private:
         const int chain = m_grid.chainCount++;
         const auto upperEnd =
             AddSemiPacket(Row(), {.type = Type::UpperEnd, .column = m_column, .chain = chain});
-        if (m_state != State::Gap && m_state != State::Loose)
+        if (m_state != State::Gap)
             Connect(upperEnd);
         AddSemiPacket(m_grid.rows[m_row + 1],
                       {.type = Type::LowerEnd, .column = m_column, .chain = chain});

@@ -154,19 +154,21 @@ LdStep OnThePlc(const LadderDrawing& drawing, int coil)
 
 TEST_F(RunnerProgram, RunsStepsWhoseContactsRingAroundWiredPoints)
 {
-    // C5 = a or d and (b or a and c); C6 and C7 = a or b and c.
+    // C5 = a or d and (b or a and c); C6 = a or c and d; C7 = d or a and b.
     m_page.script.steps.push_back(OnThePlc({" a|- - - -|0", "   c -|d -", " b - -"}, 5));
-    m_page.script.steps.push_back(OnThePlc({" a - - -|0", "    |- -", " b c 1"}, 6));
+    m_page.script.steps.push_back(OnThePlc({" a|- -|0", "   b|c", " d - 1"}, 6));
     Start();
 
     m_plc.Set(kCoils, 1, 1);
     m_plc.Set(kCoils, 3, 1);
     EXPECT_TRUE(Becomes(kCoils, 4, 1));
-    m_plc.Set(kCoils, 2, 1);
     EXPECT_TRUE(Becomes(kCoils, 6, 1));
-    EXPECT_EQ(m_plc.Get(kCoils, 5), 1);
+    EXPECT_EQ(m_plc.Get(kCoils, 5), 0);
+    m_plc.Set(kCoils, 2, 1);
+    EXPECT_TRUE(Becomes(kCoils, 5, 1));
     m_plc.Set(kCoils, 3, 0);
     EXPECT_TRUE(Becomes(kCoils, 4, 0));
+    EXPECT_TRUE(Becomes(kCoils, 5, 0));
 }
 
 TEST_F(RunnerProgram, HeldButtonIsReleasedWhenAMenuTakesTheMouse)
@@ -264,9 +266,10 @@ TEST_F(RunnerProgram, WhatADialogCoveredComesBackAsItWasOrAsItBecame)
 
 TEST_F(RunnerProgram, OtherPagePollsItsOwnRangesUnderTheSameTitle)
 {
+    m_page.Poll(u"1.1.R[40012~40021]");
     m_page.Add<ElementInfo_ButtonGotoPage>(kLowerPlace).targetPage = u"其他"_s;
     PageDraft& other = m_draft.AddPage(u"其他"_s);
-    other.Poll(u"1.1.R[40101~40101]");
+    other.Poll(u"1.1.R[40101~40112]");
     AddBar(other, u"1.1.R40101");
     m_plc.Set(kRegisters, 100, 100);
     Start();

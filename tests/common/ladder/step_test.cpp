@@ -80,7 +80,6 @@ TEST(LdStep, SoundDrawingsAreValid)
         {"a bridged contact beside a parallel branch", {" a|-|0", "   b|", " c -"}},
         {"bridged parallel contacts beside another", {" a|- -|0", "  |b|c|", "   d  |", " e - -"}},
         {"a line that a wire feeds from its right", {" a - -|0", " b| |-", "   c"}},
-        {"a row that begins at such a line", {" a - - -|0", "    |- -", " b c 1"}},
         {"a ring of contacts between two wired points", {" a|- -|0", "   b|c", " d - 1"}},
         {"the same, two rows high", {" a|- - - -|0", "   c -|d -", " b - -"}},
     };
@@ -107,6 +106,8 @@ TEST(LdStep, FaultyDrawingsAreNot)
         {"a box that touches a junction", {" a|- -|1", "   [  |", "       2"}},
         {"an output that is wired to nothing", {" a|- 0", "    |", "     1"}},
         {"a line that nothing feeds, after a gap", {" a|- - - - 0", " b    |", "       1"}},
+        {"a row that begins at a line that a wire feeds", {" a - - -|0", "    |- -", " b c 1"}},
+        {"the same, after wires from nowhere", {" a - - -|0", "   -|- -", " b c 1"}},
         {"a line that begins behind a coil", {" a|- - -|0", "   1|- -", "     2"}},
         {"a junction that feeds itself", {" a|0", "  |-|", "   b 1"}},
         {"a line through a box", {" a [|", "     0"}},

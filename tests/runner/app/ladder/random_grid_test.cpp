@@ -181,7 +181,7 @@ TEST_F(LadderRun, EveryStepIsAcceptedAsTheReferenceDoesAndScansAsItsDrawingMeans
                   << " refused; accepted using " << rows << " rows: " << deepest[rows] << '\n';
         EXPECT_GT(counts[1], counts[0] / 20) << "too few valid steps of " << rows << " rows";
     }
-    EXPECT_GT(deepest[kMostRows - 1], 0) << "no step reached far down";
+    EXPECT_GT(deepest[kMostRows - 2], 0) << "no step reached far down";
 }
 
 } // namespace

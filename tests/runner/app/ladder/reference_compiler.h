@@ -17,9 +17,10 @@ namespace tessaro {
 /// and then traces the rows into sequences that feed outputs and junctions. It refuses a step whose
 /// junction feeds itself, a vertical line through a function box or down into one, and the merge of
 /// lines that are not wired to each other. After a merge with a line on its right, the link before
-/// the merged line is not carried across a gap. A coil at the left edge of a junction feeds it
-/// nothing. Each point keeps its own link to the right, also where merged lines put two points of
-/// one chain in a row.
+/// the merged line is not carried across a gap within a row; a row that begins beyond the bus bar
+/// has no gap, so the link is carried there, and the check then refuses it. A coil at the left edge
+/// of a junction feeds it nothing. Each point keeps its own link to the right, also where merged
+/// lines put two points of one chain in a row.
 class ReferenceCompiler {
 public:
     static bool Accepts(const LdStep& step)
@@ -40,6 +41,7 @@ private:
         int junction = -1;
         bool left = false;
         bool right = false;
+        bool beyondGap = false;
     };
 
     struct Junction {
@@ -181,7 +183,11 @@ private:
                 const int upper = static_cast<int>(m_junctions.size());
                 m_junctions.push_back({});
                 m_junctions.push_back({upper});
-                Link(row, Add(row, {kUpper, column, upper}), connected);
+                const Point point{.kind = kUpper,
+                                  .column = column,
+                                  .junction = upper,
+                                  .beyondGap = state == State::Gap};
+                Link(row, Add(row, point), connected);
                 Add(row + 1, {kLower, column, upper + 1});
                 state = State::Junction;
                 mayStartRow = true;
@@ -233,8 +239,8 @@ private:
                 next.right = upper.right;
                 m_junctions[m_rows[row + 1][*lower].junction].parent = next.junction;
                 m_junctions[next.junction].merged = true;
-                if (*neighbour > at)
-                    next.left = upper.left;
+                if (*neighbour > at && upper.beyondGap)
+                    next.left = false;
                 points.erase(points.begin() + static_cast<std::ptrdiff_t>(at));
             }
         }
