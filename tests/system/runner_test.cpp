@@ -171,6 +171,66 @@ TEST_F(RunnerProgram, RunsStepsWhoseContactsRingAroundWiredPoints)
     EXPECT_TRUE(Becomes(kCoils, 5, 0));
 }
 
+// What a Modbus TCP request does, and at which address.
+struct Access {
+    bool write = false;
+    int address = 0;
+    bool operator==(const Access&) const = default;
+};
+
+Access AccessOf(const PeerRequest& request)
+{
+    constexpr int kFunctionCode = 7; // after the header
+    const auto byte = [&](int at) { return static_cast<std::uint8_t>(request.bytes.at(at)); };
+    return {.write = QByteArray("\x05\x06\x0f\x10", 4).contains(request.bytes.at(kFunctionCode)),
+            .address = byte(kFunctionCode + 1) << 8 | byte(kFunctionCode + 2)};
+}
+
+LdStep Rung(const char* condition, LdElementType type, const char* output)
+{
+    return MakeRung(QString::fromUtf8(condition), type, QString::fromUtf8(output));
+}
+
+TEST_F(RunnerProgram, StepsWaitForTheFirstReply)
+{
+    using enum LdElementType;
+    m_page.script.steps.push_back(Rung("1", Function, "Move 1.1.R40001 1.1.R40012"));
+    m_page.script.steps.push_back(Rung("1.1.C1", Coil, "1.1.C5"));
+    LdStep& rising = m_page.script.steps.emplace_back();
+    PlaceLdElement(rising, 0, 0, MakeLdElement(ACondition, u"1.1.C1"_s));
+    PlaceLdElement(rising, 1, 0, MakeLdElement(PositiveEdge));
+    PlaceLdElement(rising, 2, 0, MakeLdElement(Function, u"SetCoil 1.1.C6"_s));
+    m_page.script.steps.push_back(Rung("1", Function, "Move 5 1.1.R40021"));
+    m_page.Poll(u"1.1.R[40012~40021]");
+    m_plc.Set(kRegisters, 0, 7);
+    m_plc.Set(kCoils, 0, 1);
+    m_plc.Set(kCoils, 4, 1);
+
+    // The first read goes unanswered until the terminal gives up on it after 2 s and asks again;
+    // meanwhile the step on a constant has written.
+    m_plc.HoldReplies(true);
+    Start();
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::ranges::count(m_plc.Requests(), Access{.address = 0}, AccessOf) >= 2
+            && m_plc.Get(kRegisters, 20) == 5;
+    }));
+    const auto answered = std::chrono::steady_clock::now();
+    m_plc.HoldReplies(false);
+    EXPECT_TRUE(Becomes(kRegisters, 11, 7));
+    for (const PeerRequest& request : m_plc.Requests()) {
+        if (request.time < answered && AccessOf(request).write) {
+            EXPECT_EQ(AccessOf(request).address, 20) << request.bytes.toHex(' ').toStdString();
+        }
+    }
+    EXPECT_EQ(m_plc.Get(kCoils, 4), 1);
+    EXPECT_EQ(m_plc.Get(kCoils, 5), 0) << "the first value read is no rising edge";
+    m_plc.Set(kCoils, 0, 0);
+    EXPECT_TRUE(Becomes(kCoils, 4, 0));
+    EXPECT_EQ(m_plc.Get(kCoils, 5), 0);
+    m_plc.Set(kCoils, 0, 1);
+    EXPECT_TRUE(Becomes(kCoils, 5, 1));
+}
+
 TEST_F(RunnerProgram, HeldButtonIsReleasedWhenAMenuTakesTheMouse)
 {
     m_page.Add<ElementInfo_ButtonNormOC>(kLowerPlace, u"1.1.C1");
