@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::chrono::milliseconds kTurn{30};
 
-// A socket delivers whole frames.
-constexpr std::chrono::microseconds kNoFrameGap{};
+// A socket delivers whole frames, but a PLC behind it may still send a reply twice. A reply on a
+// local network leaves this much of a turn silent, so the polling keeps its pace.
+constexpr std::chrono::microseconds kSocketFrameGap{10000};
 
 // FINS numbers a node by the last part of its address.
 std::uint8_t LocalNode(const Ethernet_Adapter& adapter)
@@ -38,9 +39,9 @@ public:
         std::shared_ptr<AsyIODevice> device = node ? m_port.OpenSocket(m_adapter, *node) : nullptr;
         if (!device)
             return false;
-        m_terminals.push_back(
-            std::make_unique<RnTerm>(info, CreateEthernetProtocol(info.type, m_localNode),
-                                     std::move(device), HearsReplies::Yes, kNoFrameGap));
+        m_terminals.push_back(std::make_unique<RnTerm>(
+            info, CreateEthernetProtocol(info.type, m_localNode), std::move(device),
+            HearsReplies::Yes, kSocketFrameGap, m_clock));
         return true;
     }
 
@@ -65,7 +66,7 @@ public:
     {
         m_terminals.push_back(std::make_unique<RnTerm>(info, CreateSerialProtocol(info.type),
                                                        m_device, HearsReplies{m_terminals.empty()},
-                                                       m_frameGap));
+                                                       m_frameGap, m_clock));
         return true;
     }
 
@@ -97,12 +98,14 @@ RnChannel::RnChannel(int id)
 
 void RnChannel::Tick(std::chrono::milliseconds elapsed)
 {
+    m_clock.Pass(elapsed);
     for (const auto& terminal : m_terminals)
         terminal->Tick(elapsed);
 }
 
 void RnChannel::StartThread()
 {
+    m_clock.BecomeSteady();
     m_thread = std::jthread([this](const std::stop_token& stop) { ChannelThreadProc(stop); });
 }
 

@@ -21,6 +21,7 @@ public:
     int GetId() const { return m_id; }
     const std::vector<std::unique_ptr<RnTerm>>& GetTerminals() const { return m_terminals; }
 
+    /// One turn, of the thread or of a caller that keeps the time in its place.
     void Tick(std::chrono::milliseconds elapsed);
     void StartThread();
     void StopThread();
@@ -28,6 +29,7 @@ public:
 protected:
     explicit RnChannel(int id);
 
+    TurnClock m_clock; // before the terminals, which go by it
     std::vector<std::unique_ptr<RnTerm>> m_terminals;
 
 private:

@@ -1,5 +1,7 @@
 #include "runner/comm/terminals/quiet_line.h"
 
+#include <algorithm>
+
 namespace tessaro::runner {
 namespace {
 
@@ -12,41 +14,35 @@ constexpr std::chrono::milliseconds kPatience{500};
 
 } // namespace
 
-QuietLine::QuietLine(std::optional<std::chrono::microseconds> frameGap)
+QuietLine::QuietLine(std::optional<std::chrono::microseconds> frameGap, const TurnClock& clock)
     : m_frameGap(frameGap)
+    , m_clock(clock)
 {
-}
-
-void QuietLine::Elapse(std::chrono::milliseconds elapsed)
-{
-    m_waited += elapsed;
-    m_silent = std::exchange(m_heard, false) ? std::chrono::microseconds{} : m_silent + elapsed;
 }
 
 void QuietLine::AfterReply()
 {
-    if (!m_frameGap)
-        return;
-    m_needed = *m_frameGap;
-    m_longest = m_needed + kPatience;
-    m_waited = {};
+    if (m_frameGap)
+        Await(*m_frameGap);
 }
 
 void QuietLine::AfterLoss(std::chrono::milliseconds owedFor)
 {
-    if (!m_frameGap)
-        return;
-    m_needed = owedFor + kQuietAfterLoss;
-    m_longest = m_needed + kPatience;
-    m_silent = {};
-    m_waited = {};
+    if (m_frameGap)
+        Await(owedFor + kQuietAfterLoss);
 }
 
-// A turn of no time proves no silence.
+void QuietLine::Await(std::chrono::microseconds silence)
+{
+    m_since = m_clock.Now();
+    m_needed = silence;
+}
+
 bool QuietLine::IsQuiet() const
 {
-    return !m_frameGap || (m_silent > std::chrono::microseconds{} && m_silent >= m_needed)
-        || m_waited >= m_longest;
+    const TurnClock::Clock::time_point now = m_clock.Now();
+    return !m_frameGap || now - std::max(m_heard, m_since) >= m_needed
+        || now - m_since >= m_needed + kPatience;
 }
 
 } // namespace tessaro::runner

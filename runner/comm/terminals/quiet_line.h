@@ -1,28 +1,47 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 
 namespace tessaro::runner {
 
+/// The time of a channel, by which its terminals tell how long their line has been silent. While
+/// the channel's thread runs it is the steady clock; a caller that keeps the time in place of the
+/// thread moves it on by each turn that it gives, so bytes are heard at the time of the last turn.
+class TurnClock {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point Now() const
+    {
+        return m_isSteady ? Clock::now() : Clock::time_point(m_kept.load());
+    }
+
+    /// Moves the kept time on by a turn; it tells only until the thread keeps the time.
+    void Pass(std::chrono::milliseconds turn) { m_kept = m_kept.load() + turn; }
+
+    /// The thread keeps the time from now on.
+    void BecomeSteady() { m_isSteady = true; }
+
+private:
+    std::atomic<bool> m_isSteady = false;
+    std::atomic<Clock::duration> m_kept{};
+};
+
 /// Keeps a request off a line that is still talking.
 ///
 /// Most protocols do not say which request a reply answers, so a reply that comes late, or twice,
 /// would be taken for that of the next request. Instead of judging such a reply, the terminal sends
-/// the next request only onto a line that has fallen quiet: what arrives before then answers
-/// nothing and is thrown away. Silence is counted in whole turns, because the bytes heard in a turn
-/// may have come at its very end; so at least one whole turn passes between a reply and the next
-/// request.
+/// the next request only onto a line that has been silent for long enough since its last byte:
+/// what arrives before then answers nothing and is thrown away.
 class QuietLine {
 public:
     /// `frameGap` is the least silence between two frames. Without it, as for a protocol whose
     /// replies name their requests, the line is always quiet enough.
-    explicit QuietLine(std::optional<std::chrono::microseconds> frameGap);
+    QuietLine(std::optional<std::chrono::microseconds> frameGap, const TurnClock& clock);
 
-    void OnHeard() { m_heard = true; }
-
-    /// One turn has passed.
-    void Elapse(std::chrono::milliseconds elapsed);
+    void OnHeard() { m_heard = m_clock.Now(); }
 
     /// A whole reply has come, good or bad.
     void AfterReply();
@@ -34,12 +53,13 @@ public:
     bool IsQuiet() const;
 
 private:
+    void Await(std::chrono::microseconds silence);
+
     const std::optional<std::chrono::microseconds> m_frameGap;
-    std::chrono::microseconds m_needed{};  // of silence
-    std::chrono::microseconds m_longest{}; // wait
-    std::chrono::microseconds m_silent{};
-    std::chrono::microseconds m_waited{};
-    bool m_heard = false; // in this turn
+    const TurnClock& m_clock;
+    TurnClock::Clock::time_point m_heard{}; // the last byte
+    TurnClock::Clock::time_point m_since{}; // the reply or the loss that is waited after
+    std::chrono::microseconds m_needed{};   // of silence
 };
 
 } // namespace tessaro::runner

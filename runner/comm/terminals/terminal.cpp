@@ -16,14 +16,15 @@ constexpr int kMostSends = 3;
 
 RnTerm::RnTerm(const NodeInfo& info, std::unique_ptr<Protocol> protocol,
                std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies,
-               std::chrono::microseconds frameGap)
+               std::chrono::microseconds frameGap, const TurnClock& clock)
     : m_id(info.id)
     , m_station(info.station)
     , m_protocol(std::move(protocol))
     , m_device(std::move(device))
     , m_hearsReplies(hearsReplies)
     , m_quiet(m_protocol && !m_protocol->NumbersItsRequests() ? std::optional(frameGap)
-                                                              : std::nullopt)
+                                                              : std::nullopt,
+              clock)
 {
     if (hearsReplies == HearsReplies::Yes)
         m_device->SetListener([this] { TerminalReceive(); });
@@ -84,7 +85,6 @@ bool RnTerm::HasWritesLeft() const
 void RnTerm::Tick(milliseconds elapsed)
 {
     const std::lock_guard lock(m_mutex);
-    m_quiet.Elapse(elapsed);
     for (const auto& task : m_monitorTasks)
         task->Elapse(elapsed);
 

@@ -24,10 +24,10 @@ enum class HearsReplies : bool { No, Yes };
 class RnTerm {
 public:
     /// Without a protocol, the terminal sends nothing. `frameGap` is the least silence between two
-    /// frames on the device.
+    /// frames on the device, by the channel's clock.
     RnTerm(const NodeInfo& info, std::unique_ptr<Protocol> protocol,
            std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies,
-           std::chrono::microseconds frameGap);
+           std::chrono::microseconds frameGap, const TurnClock& clock);
 
     int GetId() const { return m_id; }
     TerminalStatus GetStatus() const;

@@ -36,25 +36,25 @@ protected:
         EXPECT_FALSE(m_second->TakeChanged());
     }
 
-    // The copy comes after so many whole turns of the channel: none for one 5 ms later, one for
-    // 40 ms, with a reply that comes early in its turn, as from a PLC that is quick to answer.
-    void ExpectACopyToBeThrownAway(int turns)
+    // The PLC answers at once, and sends the first reply again: after a turn that comes too soon
+    // for the next request (3 ms later, less than the gap between frames), or once the next
+    // request has been answered (40 ms later, after a turn of 30 ms).
+    void ExpectACopyToBeThrownAway(std::chrono::milliseconds delay)
     {
         MonitorLookalikes();
         m_peer->HoldReplies(true);
-        const PeerRequest first = m_rig.Request();
-        m_peer->Send(first.reply);
+        const QByteArray first = m_rig.Request().reply;
+        m_peer->Send(first);
         m_rig.AwaitVerdict();
-        for (int turn = 0; turn < turns; ++turn)
-            m_rig.comm.TickChannels(30ms);
-
-        const TerminalStatus before = m_rig.Status();
-        m_peer->Send(first.reply);
-        EXPECT_TRUE(WaitUntil([&] { return m_rig.Status() != before; }));
-        for (const PeerRequest& request : m_peer->TakeRequests()) {
-            if (request.bytes != first.bytes)
-                m_peer->Send(request.reply);
+        if (delay < 30ms) {
+            m_rig.comm.TickChannels(3ms);
+        } else {
+            m_peer->Send(m_rig.Request(30ms).reply);
+            m_rig.AwaitVerdict();
         }
+        const TerminalStatus before = m_rig.Status();
+        m_peer->Send(first);
+        EXPECT_TRUE(WaitUntil([&] { return m_rig.Status() != before; }));
         ExpectPollingToResume();
     }
 
@@ -155,14 +155,14 @@ TEST_P(Family, AReplyASecondAfterItsTimeoutIsNotTakenForTheNext)
     ExpectPollingToResume();
 }
 
-TEST_P(Family, ARepeatedReplyIsThrownAwayWithinItsTurn)
+TEST_P(Family, ARepeatedReplyIsThrownAwayFiveMillisecondsLater)
 {
-    ExpectACopyToBeThrownAway(0);
+    ExpectACopyToBeThrownAway(5ms);
 }
 
-TEST_P(Family, ARepeatedReplyIsThrownAwayAWholeTurnLater)
+TEST_P(Family, ARepeatedReplyIsThrownAwayFortyMillisecondsLater)
 {
-    ExpectACopyToBeThrownAway(1);
+    ExpectACopyToBeThrownAway(40ms);
 }
 
 TEST_P(Family, RubbishDoesNotPushAReplyOnToTheNextRequest)
@@ -171,7 +171,6 @@ TEST_P(Family, RubbishDoesNotPushAReplyOnToTheNextRequest)
     m_peer->HoldReplies(true);
     const PeerRequest first = m_rig.Request();
     SendUnwanted("\x02:rubbish for every parser\x03\r\n");
-    m_rig.EndTurn();
     m_rig.comm.TickChannels(2970ms); // the first reply's timeout, and a second more
     SendUnwanted(first.reply);
     ExpectPollingToResume();

@@ -63,8 +63,6 @@ void PrintTo(const TerminalStatus& status, std::ostream* out)
 
 Rig::Rig(Peer& plc, PlcType type, const std::function<void(ChannelInfo&)>& adjust)
     : peer(plc)
-    , m_awaitsQuiet(type != PlcType::OmronCj
-                    && !(type == PlcType::Modbus && plc.GetWire() == Wire::Tcp))
 {
     ChannelInfoManager channels;
     ChannelInfo& channel = peer.AddChannelTo(channels, type);
@@ -104,14 +102,7 @@ PeerRequest Rig::Exchange(milliseconds elapsed)
 {
     const PeerRequest request = Request(elapsed);
     AwaitVerdict();
-    EndTurn();
     return request;
-}
-
-void Rig::EndTurn()
-{
-    if (m_awaitsQuiet)
-        comm.TickChannels(0ms);
 }
 
 void Rig::AwaitVerdict() const

@@ -57,15 +57,11 @@ struct Rig {
     /// A turn that must send a request. Gives it once the peer has heard it.
     PeerRequest Request(std::chrono::milliseconds elapsed = 30ms);
 
-    /// The same, once the terminal has judged the reply as well, and with the turn ended there.
+    /// The same, once the terminal has judged the reply as well.
     PeerRequest Exchange(std::chrono::milliseconds elapsed = 30ms);
 
     /// Waits until the terminal has judged a reply.
     void AwaitVerdict() const;
-
-    /// Where the line must fall quiet before the next request, a turn of no time: what has come
-    /// came at its very end, so the next whole turn is a silent one.
-    void EndTurn();
 
     /// A turn; says whether it has left the terminal's statistics alone, as one that neither sends
     /// nor times out does.
@@ -79,9 +75,6 @@ struct Rig {
 
     Peer& peer;
     Communication comm;
-
-private:
-    bool m_awaitsQuiet; // whether a reply must be followed by a silent turn
 };
 
 } // namespace tessaro::runner

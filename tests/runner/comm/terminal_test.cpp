@@ -36,9 +36,22 @@ TEST_F(Terminal, ReadsAtOnceAndThenWithThePeriodHoweverLongTheReplyTook)
     EXPECT_TRUE(m_rig.IsQuietFor(400ms));
     m_plc.Send(request.reply);
     m_rig.AwaitVerdict();
-    m_rig.EndTurn();
     EXPECT_TRUE(m_rig.IsQuietFor(599ms));
     m_rig.Request(1ms);
+}
+
+// After a reply the line must have been silent for three and a half characters (3.6 ms at the
+// default 9600 baud, 7E1) before the next request, and no longer: one exchange a turn.
+TEST_F(Terminal, TheNextRequestWaitsOnlyForTheGapBetweenFrames)
+{
+    m_rig.Monitor("R[40001~40001]", 0ms);
+    m_rig.Monitor("R[40011~40011]", 0ms);
+    m_rig.Request();
+    m_rig.AwaitVerdict();
+    EXPECT_TRUE(m_rig.IsQuietFor(3ms));
+    EXPECT_EQ(Describe(m_rig.Request(1ms)), "read 10");
+    m_rig.AwaitVerdict();
+    EXPECT_EQ(Describe(m_rig.Request(30ms)), "read 0");
 }
 
 TEST_F(Terminal, WritesGoFirstAndDueReadsTakeTurns)
@@ -84,7 +97,6 @@ TEST_F(Terminal, TheReplyToARemovedTaskReachesNoOther)
     EXPECT_TRUE(m_rig.IsQuietFor(30ms));
     m_plc.Send(request.reply);
     m_rig.AwaitVerdict();
-    m_rig.EndTurn();
     EXPECT_FALSE(m_rig.Variable("R40002")->TakeChanged());
     EXPECT_EQ(Describe(m_rig.Request()), "read 1");
 }
@@ -136,7 +148,6 @@ TEST_F(Terminal, CoilsThatWriteOnEveryScanDoNotStarveThePolling)
     for (int turn = 0; turn < 2 * 8 + 2; ++turn) {
         m_rig.comm.TickChannels(30ms);
         m_rig.AwaitVerdict();
-        m_rig.EndTurn();
     }
     for (int coil = 0; coil < 8; ++coil)
         EXPECT_EQ(m_plc.Get(kCoils, coil), 1);
@@ -170,7 +181,6 @@ TEST_F(Terminal, StatisticsCoverTheLastFiftyExchanges)
     m_rig.AwaitVerdict();
     m_plc.Send("unasked");
     EXPECT_TRUE(WaitUntil([&] { return m_rig.Status() == TerminalStatus{1, 1, 1, 1, 1}; }));
-    m_rig.EndTurn();
 
     m_plc.HoldReplies(false);
     Exchanges(48);
