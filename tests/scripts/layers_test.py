@@ -43,6 +43,18 @@ class LayerCheck(unittest.TestCase):
              "common/ladder has no windows, but includes the widget header QDialog"),
             ("editor/update/sponsors.cpp", '#include "editor/controls/dialog.h"',
              "editor/update has no windows, but includes the widget header editor/controls/dialog.h"),
+            # The root is an include folder for brackets too, and a quoted include is looked for
+            # beside its file first: neither way round the rules.
+            ("common/model/page.h", "#include <common/ladder/script.h>",
+             "common/model includes common/ladder/script.h of common/ladder, a layer after it"),
+            ("common/model/elements/records.h", '#include "../../storage/session.h"',
+             "common/model includes ../../storage/session.h of common/storage, a layer after it"),
+            ("editor/page/workbench.h", '#include "../../runner/app/runtime_page.h"',
+             "the editor includes ../../runner/app/runtime_page.h of runner/"),
+            ("common/visuals/canvas.h", '#include "ui/canvas_widget.h"',
+             "common/visuals includes ui/canvas_widget.h of common/visuals/ui, a layer after it"),
+            ("runner/comm/communication.h", '#include "QMessageBox"',
+             "runner/comm has no windows, but includes the widget header QMessageBox"),
         ]
         for file, include, expected in cases:
             with self.subTest(file=file):
