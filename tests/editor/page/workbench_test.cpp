@@ -105,26 +105,34 @@ TEST_F(WorkbenchTest, AlignSelectionSpacesByTheMeanGapAndLeavesTheFirstAndLocked
     }
 }
 
-TEST_F(WorkbenchTest, PasteClipboardPutsNamelessClonesAtOneOffsetAsTheSelection)
+TEST_F(WorkbenchTest, CopySelectionTakesTheLockedTooAndPastesNamelessUnlockedClonesAtOneOffset)
 {
     PUI_ControlEditor& original = Add({20, 20, 70, 40});
     original.GetInfo().SetName(u"title"_s);
+    PUI_ControlEditor& locked = Add({100, 20, 150, 40}, true);
+    bench.Select({&original, &locked});
     PControlClipboard clipboard;
     clipboard.CopySelection(bench);
 
     for (int paste = 0; paste < 3; ++paste)
         clipboard.PasteClipboard(bench);
     const Rect pasted{32, 32, 82, 52};
-    EXPECT_THAT(RawRects(), ElementsAre(original.GetRawRect(), pasted, pasted, pasted));
-    ASSERT_EQ(bench.Selection().size(), 1);
-    EXPECT_EQ(bench.Selection().front(), bench.AllElements().back());
-    EXPECT_EQ(GetElementName(*bench.Selection().front()), u""_s);
+    const Rect pastedLocked{112, 32, 162, 52};
+    EXPECT_THAT(RawRects(),
+                ElementsAre(original.GetRawRect(), locked.GetRawRect(), pasted, pastedLocked,
+                            pasted, pastedLocked, pasted, pastedLocked));
+    const Elements all = bench.AllElements();
+    EXPECT_THAT(bench.Selection(), ElementsAre(all[6], all[7]));
+    for (const PUI_ControlEditor* const clone : bench.Selection()) {
+        EXPECT_EQ(GetElementName(*clone), u""_s);
+        EXPECT_FALSE(clone->locked);
+    }
 
     // Undoing a paste takes its clones away, and leaves the clipboard as it was.
     bench.Undo();
-    EXPECT_EQ(RawRects().size(), 3);
+    EXPECT_EQ(RawRects().size(), 6);
     clipboard.PasteClipboard(bench);
-    EXPECT_EQ(RawRects().back(), pasted);
+    EXPECT_EQ(RawRects().back(), pastedLocked);
 }
 
 TEST_F(WorkbenchTest, CutSelectionLeavesTheLockedSelectedAndUndoBringsTheRestBackOnTop)
