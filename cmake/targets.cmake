@@ -6,8 +6,9 @@ add_custom_target(programs ALL)
 
 # tessaro_library(<name> SOURCES <file>... LINKS <target>... QT <module>...): one layer. QT names
 # the Qt modules that the layer itself uses; it gets those of the layers it links as well. Only a
-# layer that names Widgets has windows: it reuses the precompiled header of platform/ui, every other
-# layer that of platform.
+# layer that names Widgets has windows. Each layer reuses the precompiled header of what it names:
+# that of platform/ui for Widgets, of platform for Gui, and of base for the rest, which use no more
+# than Qt Core and Network.
 function(tessaro_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS;QT")
     add_library(${name} STATIC ${arg_SOURCES})
@@ -34,10 +35,12 @@ function(tessaro_library name)
     list(JOIN modules " " shown)
     message(STATUS "Layer ${name}: Qt ${shown}")
 
-    if("Widgets" IN_LIST modules)
+    if("Widgets" IN_LIST arg_QT)
         set(header platform_ui)
-    else()
+    elseif("Gui" IN_LIST arg_QT)
         set(header platform)
+    else()
+        set(header base)
     endif()
     if(NOT name STREQUAL header)
         target_precompile_headers(${name} REUSE_FROM ${header})
