@@ -231,6 +231,43 @@ TEST_F(RunnerProgram, StepsWaitForTheFirstReply)
     EXPECT_TRUE(Becomes(kCoils, 5, 1));
 }
 
+TEST_F(RunnerProgram, StepsOfANewPageWaitForItsFirstReply)
+{
+    using enum LdElementType;
+    constexpr Color kOtherColor = Color::FromRgb(30, 20, 10);
+    m_page.Add<ElementInfo_ButtonGotoPage>(kLowerPlace).targetPage = u"其他"_s;
+    // The new page reads only ranges that nothing polled before it.
+    PageDraft& other = m_draft.AddPage(u"其他"_s);
+    other.SetBackColor(kOtherColor);
+    other.Poll(u"1.1.C[101~108]");
+    other.Poll(u"1.1.R[40101~40112]");
+    other.script.steps.push_back(Rung("1", Function, "Move 1.1.R40101 1.1.R40112"));
+    other.script.steps.push_back(Rung("1.1.C101", Coil, "1.1.C105"));
+    m_plc.Set(kRegisters, 100, 7);
+    m_plc.Set(kCoils, 100, 1);
+    m_plc.Set(kCoils, 104, 1);
+    Start();
+
+    // Unheld, the new page's first reply would come before its first scan, so it is held from
+    // before the switch on: the old page's last read, which may still be out, goes unanswered too.
+    m_plc.HoldReplies(true);
+    const auto held = std::chrono::steady_clock::now();
+    Click(kLower);
+    EXPECT_TRUE(BecomesColored(kUpper, kOtherColor));
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::ranges::count(m_plc.Requests(), Access{.address = 100}, AccessOf) >= 2;
+    }));
+    const auto answered = std::chrono::steady_clock::now();
+    m_plc.HoldReplies(false);
+    EXPECT_TRUE(Becomes(kRegisters, 111, 7));
+    for (const PeerRequest& request : m_plc.Requests()) {
+        if (request.time > held && request.time < answered) {
+            EXPECT_FALSE(AccessOf(request).write) << request.bytes.toHex(' ').toStdString();
+        }
+    }
+    EXPECT_EQ(m_plc.Get(kCoils, 104), 1);
+}
+
 TEST_F(RunnerProgram, HeldButtonIsReleasedWhenAMenuTakesTheMouse)
 {
     m_page.Add<ElementInfo_ButtonNormOC>(kLowerPlace, u"1.1.C1");
