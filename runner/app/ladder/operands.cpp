@@ -21,6 +21,15 @@ private:
     std::uint32_t m_value;
 };
 
+/// A PLC value that nothing polls, as on a terminal that could not be opened: it never arrives.
+class UnpolledValue : public CacheVariate {
+public:
+    std::optional<std::uint32_t> Read32() const override { return std::nullopt; }
+    std::optional<std::uint16_t> Read16() const override { return std::nullopt; }
+    std::optional<bool> ReadBit() const override { return std::nullopt; }
+    bool HasData() const override { return false; }
+};
+
 template <typename... Patterns>
 bool MatchesWhole(QStringView text, Patterns&&... patterns)
 {
@@ -67,8 +76,8 @@ LdSource LdOperands::ResolveOperand(QStringView text, BitAccess bitAccess)
     if (!address)
         return nullptr;
     LdSource source = m_communication.CreateVariable(*address, bitAccess, m_scope);
-    if (source && !address->IsLocal())
-        m_plcSources.push_back(source);
+    if (!address->IsLocal())
+        m_plcSources.push_back(source ? source : std::make_shared<UnpolledValue>());
     return source;
 }
 

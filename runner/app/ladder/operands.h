@@ -37,7 +37,8 @@ public:
     /// A literal, which the checker lets pass as a target too, takes no writes.
     LdTarget ResolveTarget(QStringView text) const;
 
-    /// The PLC values resolved since the last call, which a step must wait for.
+    /// The PLC values resolved since the last call, which a step must wait for. One that is not
+    /// polled never comes, so its step never runs: it would act on a value nobody has seen.
     std::vector<LdSource> TakePlcSources() { return std::exchange(m_plcSources, {}); }
 
 private:

@@ -121,12 +121,15 @@ TEST_F(LadderRun, AScriptWorksOnAPlcAndOutlivesItsBlocks)
 
     const auto compile = [this] {
         return Compile(MakeRung("1.1.R40002 == 41", Coil, "1.1.C3"),
-                       MakeRung("1", Function, "Move 1.1.R40002 @D2"))
+                       MakeRung("1", Function, "Move 1.1.R40002 @D2"),
+                       MakeRung("1.1.C1", Coil, "@D3.0"))
             .value();
     };
     SetWord(2, 99);
+    SetBit(3, 0, true);
     compile().RunLadderScan();
     EXPECT_EQ(Word(2), 99) << "a source that is not polled is not a zero";
+    EXPECT_TRUE(Bit(3, 0)) << "a step that reads a value never polled waits for it";
 
     m_communication.AddMonitorTasks(m_dataSet, MonitorScope::Page);
     LdRunScript script = compile();
