@@ -268,6 +268,58 @@ TEST_F(RunnerProgram, StepsOfANewPageWaitForItsFirstReply)
     EXPECT_EQ(m_plc.Get(kCoils, 104), 1);
 }
 
+TEST_F(RunnerProgram, StepsOnATerminalThatDidNotOpenNeverAct)
+{
+    using enum LdElementType;
+    // Terminal 2 of the channel is a port that refuses the connection, so it is not opened.
+    ModbusServer away{Wire::Tcp};
+    away.SwitchOff();
+    ChannelInfo& channel = *GetChannelInfoManager().FindChannel(1);
+    auto terminal = std::make_unique<NodeInfoEthernet>(
+        static_cast<const NodeInfoEthernet&>(*channel.GetTerminals().front()));
+    terminal->id = 2;
+    terminal->name = u"终端2"_s;
+    terminal->port = away.Port();
+    channel.AddTerminal(std::move(terminal));
+    m_page.Poll(u"1.2.C[1~8]");
+    m_page.Poll(u"1.2.R[40001~40004]");
+    m_page.Poll(u"1.1.R[40012~40021]");
+    m_page.script.steps.push_back(Rung("1.2.C1", Coil, "1.1.C5"));
+    m_page.script.steps.push_back(Rung("1", Function, "Move 1.2.R40001 1.1.R40012"));
+    LdStep& closed = m_page.script.steps.emplace_back();
+    PlaceLdElement(closed, 0, 0, MakeLdElement(BCondition, u"1.2.C1"_s));
+    PlaceLdElement(closed, 1, 0, MakeLdElement(Coil, u"1.1.C6"_s));
+    m_page.script.steps.push_back(Rung("1.1.C1", Coil, "1.1.C7"));
+    m_page.script.steps.push_back(Rung("1", Function, "Move 5 @D3"));
+    m_page.script.steps.push_back(Rung("@D3 == 5", Function, "Move @D3 1.1.R40021"));
+    m_page.script.steps.push_back(Rung("1", Function, "Move @year 1.1.R40020"));
+    m_plc.Set(kCoils, 4, 1);
+    m_plc.Set(kRegisters, 11, 9);
+    m_plc.Set(kCoils, 0, 1);
+    m_draft.Save();
+    Launch();
+
+    m_desktop.WaitForActiveWindow(u"错误提示"_s);
+    m_desktop.PressKeys({"Return"});
+    m_desktop.WaitUntilGone(u"错误提示"_s);
+    m_window = m_desktop.WaitForActiveWindow(kMainTitle);
+    EXPECT_TRUE(Becomes(kCoils, 6, 1));
+    EXPECT_TRUE(Becomes(kRegisters, 20, 5));
+    EXPECT_TRUE(Becomes(kRegisters, 19, QDate::currentDate().year()));
+    m_plc.Set(kCoils, 0, 0);
+    EXPECT_TRUE(Becomes(kCoils, 6, 0));
+    for (const PeerRequest& request : m_plc.Requests()) {
+        if (AccessOf(request).write) {
+            EXPECT_THAT(AccessOf(request).address, testing::AnyOf(6, 19, 20))
+                << request.bytes.toHex(' ').toStdString();
+        }
+    }
+    EXPECT_EQ(m_plc.Get(kCoils, 4), 1);
+    EXPECT_EQ(m_plc.Get(kCoils, 5), 0);
+    EXPECT_EQ(m_plc.Get(kRegisters, 11), 9);
+    EXPECT_EQ(away.RequestCount(), 0);
+}
+
 TEST_F(RunnerProgram, HeldButtonIsReleasedWhenAMenuTakesTheMouse)
 {
     m_page.Add<ElementInfo_ButtonNormOC>(kLowerPlace, u"1.1.C1");
