@@ -2,7 +2,6 @@
 
 #include "common/model/channel_info.h"
 
-#include <chrono>
 #include <optional>
 
 namespace tessaro::runner {
@@ -13,10 +12,6 @@ QString SerialPortPath(int port);
 
 /// The terminal-control flags for the speed and the framing; nothing for an unknown setting.
 std::optional<unsigned> SerialControlFlags(const SerialPort_Adapter& settings);
-
-/// The silence that ends a frame: three and a half characters at the line's speed. Nothing for an
-/// unknown setting.
-std::optional<std::chrono::microseconds> FrameGap(const SerialPort_Adapter& settings);
 
 /// Opens the port for this program alone, raw and empty, and gives its descriptor.
 std::optional<int> OpenSerialLine(const SerialPort_Adapter& settings);

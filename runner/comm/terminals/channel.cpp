@@ -1,7 +1,6 @@
 #include "runner/comm/terminals/channel.h"
 
 #include "common/base/adapters.h"
-#include "runner/comm/devices/serial_line.h"
 #include "runner/comm/protocols/protocol_factory.h"
 
 #include <condition_variable>
@@ -10,10 +9,6 @@ namespace tessaro::runner {
 namespace {
 
 constexpr std::chrono::milliseconds kTurn{30};
-
-// A socket delivers whole frames, but a PLC behind it may still send a reply twice. A reply on a
-// local network leaves this much of a turn silent, so the polling keeps its pace.
-constexpr std::chrono::microseconds kSocketFrameGap{10000};
 
 // FINS numbers a node by the last part of its address.
 std::uint8_t LocalNode(const Ethernet_Adapter& adapter)
@@ -39,9 +34,9 @@ public:
         std::shared_ptr<AsyIODevice> device = node ? m_port.OpenSocket(m_adapter, *node) : nullptr;
         if (!device)
             return false;
-        m_terminals.push_back(std::make_unique<RnTerm>(
-            info, CreateEthernetProtocol(info.type, m_localNode), std::move(device),
-            HearsReplies::Yes, kSocketFrameGap, m_clock));
+        m_terminals.push_back(
+            std::make_unique<RnTerm>(info, CreateEthernetProtocol(info.type, m_localNode),
+                                     std::move(device), HearsReplies::Yes, m_clock));
         return true;
     }
 
@@ -54,11 +49,9 @@ private:
 // The terminals share the port, which serves only the first of them in full.
 class RnChannelSerialPort : public RnChannel {
 public:
-    RnChannelSerialPort(int id, std::shared_ptr<AsyIODevice> device,
-                        std::chrono::microseconds frameGap)
+    RnChannelSerialPort(int id, std::shared_ptr<AsyIODevice> device)
         : RnChannel(id)
         , m_device(std::move(device))
-        , m_frameGap(frameGap)
     {
     }
 
@@ -66,13 +59,12 @@ public:
     {
         m_terminals.push_back(std::make_unique<RnTerm>(info, CreateSerialProtocol(info.type),
                                                        m_device, HearsReplies{m_terminals.empty()},
-                                                       m_frameGap, m_clock));
+                                                       m_clock));
         return true;
     }
 
 private:
     std::shared_ptr<AsyIODevice> m_device;
-    std::chrono::microseconds m_frameGap;
 };
 
 } // namespace
@@ -82,11 +74,8 @@ std::unique_ptr<RnChannel> RnChannel::Open(const ChannelInfo& info, CompletionPo
     if (const auto* ethernet = dynamic_cast<const ChannelInfoEthernet*>(&info))
         return std::make_unique<RnChannelEthernet>(*ethernet, port);
     if (const auto* serial = dynamic_cast<const ChannelInfoSerialPort*>(&info)) {
-        // A port that opens has settings that are known.
-        if (std::shared_ptr<AsyIODevice> device = port.OpenSerialPort(serial->adapter)) {
-            return std::make_unique<RnChannelSerialPort>(info.id, std::move(device),
-                                                         FrameGap(serial->adapter).value());
-        }
+        if (std::shared_ptr<AsyIODevice> device = port.OpenSerialPort(serial->adapter))
+            return std::make_unique<RnChannelSerialPort>(info.id, std::move(device));
     }
     return nullptr;
 }

@@ -5,6 +5,13 @@
 namespace tessaro::runner {
 namespace {
 
+// After a reply, the line must be silent this long before the next request. So a copy of the
+// reply that a PLC, a converter or a radio link sends up to 40 ms after it answers nothing, with
+// time to spare for the line and the scheduler. It is also longer than the gap that Modbus asks
+// between two frames at any speed a port can be set to: 3.5 characters of 12 bits at 1200 baud
+// are 35 ms.
+constexpr std::chrono::milliseconds kQuietAfterReply{50};
+
 // A reply that comes this long after its request has timed out is still thrown away.
 constexpr std::chrono::milliseconds kQuietAfterLoss{1000};
 
@@ -14,25 +21,23 @@ constexpr std::chrono::milliseconds kPatience{500};
 
 } // namespace
 
-QuietLine::QuietLine(std::optional<std::chrono::microseconds> frameGap, const TurnClock& clock)
-    : m_frameGap(frameGap)
+QuietLine::QuietLine(Need need, const TurnClock& clock)
+    : m_need(need)
     , m_clock(clock)
 {
 }
 
 void QuietLine::AfterReply()
 {
-    if (m_frameGap)
-        Await(*m_frameGap);
+    Await(kQuietAfterReply);
 }
 
 void QuietLine::AfterLoss(std::chrono::milliseconds owedFor)
 {
-    if (m_frameGap)
-        Await(owedFor + kQuietAfterLoss);
+    Await(owedFor + kQuietAfterLoss);
 }
 
-void QuietLine::Await(std::chrono::microseconds silence)
+void QuietLine::Await(std::chrono::milliseconds silence)
 {
     m_since = m_clock.Now();
     m_needed = silence;
@@ -41,7 +46,7 @@ void QuietLine::Await(std::chrono::microseconds silence)
 bool QuietLine::IsQuiet() const
 {
     const TurnClock::Clock::time_point now = m_clock.Now();
-    return !m_frameGap || now - std::max(m_heard, m_since) >= m_needed
+    return m_need == Need::No || now - std::max(m_heard, m_since) >= m_needed
         || now - m_since >= m_needed + kPatience;
 }
 

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <optional>
 
 namespace tessaro::runner {
 
@@ -37,9 +36,12 @@ private:
 /// what arrives before then answers nothing and is thrown away.
 class QuietLine {
 public:
-    /// `frameGap` is the least silence between two frames. Without it, as for a protocol whose
-    /// replies name their requests, the line is always quiet enough.
-    QuietLine(std::optional<std::chrono::microseconds> frameGap, const TurnClock& clock);
+    enum class Need : bool {
+        No, ///< replies name their requests, so the line is always quiet enough
+        Yes,
+    };
+
+    QuietLine(Need need, const TurnClock& clock);
 
     void OnHeard() { m_heard = m_clock.Now(); }
 
@@ -53,13 +55,13 @@ public:
     bool IsQuiet() const;
 
 private:
-    void Await(std::chrono::microseconds silence);
+    void Await(std::chrono::milliseconds silence);
 
-    const std::optional<std::chrono::microseconds> m_frameGap;
+    const Need m_need;
     const TurnClock& m_clock;
     TurnClock::Clock::time_point m_heard{}; // the last byte
     TurnClock::Clock::time_point m_since{}; // the reply or the loss that is waited after
-    std::chrono::microseconds m_needed{};   // of silence
+    std::chrono::milliseconds m_needed{};   // of silence
 };
 
 } // namespace tessaro::runner

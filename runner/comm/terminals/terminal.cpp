@@ -16,15 +16,13 @@ constexpr int kMostSends = 3;
 
 RnTerm::RnTerm(const NodeInfo& info, std::unique_ptr<Protocol> protocol,
                std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies,
-               std::chrono::microseconds frameGap, const TurnClock& clock)
+               const TurnClock& clock)
     : m_id(info.id)
     , m_station(info.station)
     , m_protocol(std::move(protocol))
     , m_device(std::move(device))
     , m_hearsReplies(hearsReplies)
-    , m_quiet(m_protocol && !m_protocol->NumbersItsRequests() ? std::optional(frameGap)
-                                                              : std::nullopt,
-              clock)
+    , m_quiet(QuietLine::Need{m_protocol && !m_protocol->NumbersItsRequests()}, clock)
 {
     if (hearsReplies == HearsReplies::Yes)
         m_device->SetListener([this] { TerminalReceive(); });

@@ -36,9 +36,10 @@ protected:
         EXPECT_FALSE(m_second->TakeChanged());
     }
 
-    // The PLC answers at once, and sends the first reply again: after a turn that comes too soon
-    // for the next request (3 ms later, less than the gap between frames), or once the next
-    // request has been answered (40 ms later, after a turn of 30 ms).
+    // The PLC sends its reply, and the same reply again `delay` later, just as the channel gives
+    // its terminal a turn. Where replies do not name their requests, the line is not yet quiet
+    // enough for the next request, and the copy answers nothing; where they do, it bears the wrong
+    // number.
     void ExpectACopyToBeThrownAway(std::chrono::milliseconds delay)
     {
         MonitorLookalikes();
@@ -46,12 +47,7 @@ protected:
         const QByteArray first = m_rig.Request().reply;
         m_peer->Send(first);
         m_rig.AwaitVerdict();
-        if (delay < 30ms) {
-            m_rig.comm.TickChannels(3ms);
-        } else {
-            m_peer->Send(m_rig.Request(30ms).reply);
-            m_rig.AwaitVerdict();
-        }
+        m_rig.comm.TickChannels(delay);
         const TerminalStatus before = m_rig.Status();
         m_peer->Send(first);
         EXPECT_TRUE(WaitUntil([&] { return m_rig.Status() != before; }));

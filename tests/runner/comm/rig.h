@@ -9,6 +9,10 @@ namespace tessaro::runner {
 
 using namespace std::chrono_literals;
 
+/// Two turns of a channel's thread: enough for a quick reply, and for the silence that must follow
+/// it before the next request.
+constexpr std::chrono::milliseconds kTurnAfterReply = 60ms;
+
 /// A PLC family on one kind of wire, and where its bits and words are.
 struct Link {
     struct Area {
@@ -55,10 +59,10 @@ struct Rig {
     TerminalStatus Status() const { return comm.GetTerminalStatuses().at(0); }
 
     /// A turn that must send a request. Gives it once the peer has heard it.
-    PeerRequest Request(std::chrono::milliseconds elapsed = 30ms);
+    PeerRequest Request(std::chrono::milliseconds elapsed = kTurnAfterReply);
 
     /// The same, once the terminal has judged the reply as well.
-    PeerRequest Exchange(std::chrono::milliseconds elapsed = 30ms);
+    PeerRequest Exchange(std::chrono::milliseconds elapsed = kTurnAfterReply);
 
     /// Waits until the terminal has judged a reply.
     void AwaitVerdict() const;

@@ -16,7 +16,7 @@ protected:
         return verb + ' ' + QString::number(request.bytes.sliced(2, 2).toHex().toInt(nullptr, 16));
     }
 
-    QStringList Exchanges(int count, std::chrono::milliseconds elapsed = 30ms)
+    QStringList Exchanges(int count, std::chrono::milliseconds elapsed = kTurnAfterReply)
     {
         QStringList requests;
         while (requests.size() < count)
@@ -40,18 +40,21 @@ TEST_F(Terminal, ReadsAtOnceAndThenWithThePeriodHoweverLongTheReplyTook)
     m_rig.Request(1ms);
 }
 
-// After a reply the line must have been silent for three and a half characters (3.6 ms at the
-// default 9600 baud, 7E1) before the next request, and no longer: one exchange a turn.
-TEST_F(Terminal, TheNextRequestWaitsOnlyForTheGapBetweenFrames)
+// After a reply the line must have been silent for 50 ms since its last byte before the next
+// request, and no longer.
+TEST_F(Terminal, TheNextRequestWaitsForFiftyMillisecondsOfSilence)
 {
     m_rig.Monitor("R[40001~40001]", 0ms);
     m_rig.Monitor("R[40011~40011]", 0ms);
-    m_rig.Request();
+    m_plc.HoldReplies(true);
+    const QByteArray reply = m_rig.Request().reply;
+    m_plc.Send(reply);
     m_rig.AwaitVerdict();
-    EXPECT_TRUE(m_rig.IsQuietFor(3ms));
+    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
+    m_plc.Send(reply);
+    EXPECT_TRUE(WaitUntil([&] { return m_rig.Status().protocolErrors == 1; }));
+    EXPECT_TRUE(m_rig.IsQuietFor(49ms));
     EXPECT_EQ(Describe(m_rig.Request(1ms)), "read 10");
-    m_rig.AwaitVerdict();
-    EXPECT_EQ(Describe(m_rig.Request(30ms)), "read 0");
 }
 
 TEST_F(Terminal, WritesGoFirstAndDueReadsTakeTurns)
@@ -75,7 +78,7 @@ TEST_F(Terminal, OnlyThePagesRangeIsReadBackAndEachScopeSeesItsOwn)
 
     m_rig.Write("R40007", DataValue::Word(7));
     EXPECT_THAT(Exchanges(2), ElementsAre("write 6", "read 5"));
-    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
+    EXPECT_TRUE(m_rig.IsQuietFor(kTurnAfterReply));
     const auto variable = m_rig.Variable("R40007");
     EXPECT_EQ(m_rig.Variable("R40007", BitAccess::No, MonitorScope::Background)->Read16(), 0);
 
@@ -94,7 +97,7 @@ TEST_F(Terminal, TheReplyToARemovedTaskReachesNoOther)
 
     m_rig.comm.RemoveMonitorTasks(MonitorScope::Page);
     m_rig.Monitor("R[40002~40002]");
-    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
+    EXPECT_TRUE(m_rig.IsQuietFor(kTurnAfterReply));
     m_plc.Send(request.reply);
     m_rig.AwaitVerdict();
     EXPECT_FALSE(m_rig.Variable("R40002")->TakeChanged());
@@ -109,7 +112,7 @@ TEST_F(Terminal, ALongBlockTakesTwoRequestsAndIsStoredWhole)
     m_rig.Exchange();
     EXPECT_FALSE(m_rig.Variable("R40001")->TakeChanged());
     m_rig.Exchange();
-    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
+    EXPECT_TRUE(m_rig.IsQuietFor(kTurnAfterReply));
     for (int i = 0; i < 200; ++i)
         ASSERT_EQ(m_rig.Variable('R' + QString::number(40001 + i))->Read16(), 500 + i);
 }
@@ -124,7 +127,7 @@ TEST_F(Terminal, AWriteIsSentThreeTimesAtMost)
     // Each timeout is followed by a second in which the line must stay quiet.
     m_plc.HoldReplies(true);
     for (int send = 0; send < 3; ++send) {
-        EXPECT_EQ(Describe(m_rig.Request(send == 0 ? 30ms : 1s)), "write 0");
+        EXPECT_EQ(Describe(m_rig.Request(send == 0 ? kTurnAfterReply : 1s)), "write 0");
         EXPECT_TRUE(m_rig.IsQuietFor(1999ms));
         m_rig.comm.TickChannels(1ms);
     }
@@ -146,7 +149,7 @@ TEST_F(Terminal, CoilsThatWriteOnEveryScanDoNotStarveThePolling)
 
     // No backlog has built up: the last values are at most two writes away for each coil.
     for (int turn = 0; turn < 2 * 8 + 2; ++turn) {
-        m_rig.comm.TickChannels(30ms);
+        m_rig.comm.TickChannels(kTurnAfterReply);
         m_rig.AwaitVerdict();
     }
     for (int coil = 0; coil < 8; ++coil)
@@ -168,7 +171,7 @@ TEST_F(Terminal, ARangeThatIsReadAheadOfItsWriteIsStillReadBack)
     EXPECT_EQ(Describe(m_rig.Exchange(10s)), "read 0");
     EXPECT_THAT(Exchanges(2), ElementsAre("write 0", "read 0"));
     EXPECT_EQ(m_rig.Variable("R40001")->Read16(), 7);
-    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
+    EXPECT_TRUE(m_rig.IsQuietFor(kTurnAfterReply));
 }
 
 TEST_F(Terminal, StatisticsCoverTheLastFiftyExchanges)
