@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <map>
 
 #include <fcntl.h>
@@ -87,6 +88,27 @@ std::optional<unsigned> SerialControlFlags(const SerialPort_Adapter& settings)
         return std::nullopt;
     return kSpeeds.at(*rate) | kParities.at(settings.parity) | kSizes.at(settings.dataBits)
         | kStops.at(settings.stopBits);
+}
+
+std::optional<std::chrono::microseconds> CharacterTime(const SerialPort_Adapter& settings)
+{
+    static const std::map<DataBitsFlag, int> kDataBits = {
+        {DataBitsFlag::Five, 5},
+        {DataBitsFlag::Six, 6},
+        {DataBitsFlag::Seven, 7},
+        {DataBitsFlag::Eight, 8},
+    };
+    static const std::map<StopBitsFlag, double> kStopBits = {
+        {StopBitsFlag::One, 1},
+        {StopBitsFlag::OneAndAHalf, 1.5},
+        {StopBitsFlag::Two, 2},
+    };
+    const std::optional<int> rate = BaudFlagToRate(settings.baud);
+    if (!rate || !kDataBits.contains(settings.dataBits) || !kStopBits.contains(settings.stopBits))
+        return std::nullopt;
+    const double bits = 1 + kDataBits.at(settings.dataBits)
+        + (settings.parity == ParityFlag::None ? 0 : 1) + kStopBits.at(settings.stopBits);
+    return std::chrono::microseconds(std::lround(bits * 1e6 / *rate));
 }
 
 std::optional<int> OpenSerialLine(const SerialPort_Adapter& settings)

@@ -1,6 +1,7 @@
 #include "runner/comm/terminals/channel.h"
 
 #include "common/base/adapters.h"
+#include "runner/comm/devices/serial_line.h"
 #include "runner/comm/protocols/protocol_factory.h"
 
 #include <condition_variable>
@@ -34,9 +35,10 @@ public:
         std::shared_ptr<AsyIODevice> device = node ? m_port.OpenSocket(m_adapter, *node) : nullptr;
         if (!device)
             return false;
-        m_terminals.push_back(
-            std::make_unique<RnTerm>(info, CreateEthernetProtocol(info.type, m_localNode),
-                                     std::move(device), HearsReplies::Yes, m_clock));
+        // A socket hands a reply over whole, however long it is.
+        m_terminals.push_back(std::make_unique<RnTerm>(
+            info, CreateEthernetProtocol(info.type, m_localNode), std::move(device),
+            HearsReplies::Yes, std::chrono::microseconds::zero(), m_clock));
         return true;
     }
 
@@ -49,9 +51,11 @@ private:
 // The terminals share the port, which serves only the first of them in full.
 class RnChannelSerialPort : public RnChannel {
 public:
-    RnChannelSerialPort(int id, std::shared_ptr<AsyIODevice> device)
+    RnChannelSerialPort(int id, std::shared_ptr<AsyIODevice> device,
+                        std::chrono::microseconds characterTime)
         : RnChannel(id)
         , m_device(std::move(device))
+        , m_characterTime(characterTime)
     {
     }
 
@@ -59,12 +63,13 @@ public:
     {
         m_terminals.push_back(std::make_unique<RnTerm>(info, CreateSerialProtocol(info.type),
                                                        m_device, HearsReplies{m_terminals.empty()},
-                                                       m_clock));
+                                                       m_characterTime, m_clock));
         return true;
     }
 
 private:
     std::shared_ptr<AsyIODevice> m_device;
+    std::chrono::microseconds m_characterTime;
 };
 
 } // namespace
@@ -74,8 +79,11 @@ std::unique_ptr<RnChannel> RnChannel::Open(const ChannelInfo& info, CompletionPo
     if (const auto* ethernet = dynamic_cast<const ChannelInfoEthernet*>(&info))
         return std::make_unique<RnChannelEthernet>(*ethernet, port);
     if (const auto* serial = dynamic_cast<const ChannelInfoSerialPort*>(&info)) {
-        if (std::shared_ptr<AsyIODevice> device = port.OpenSerialPort(serial->adapter))
-            return std::make_unique<RnChannelSerialPort>(info.id, std::move(device));
+        // A port that opens has settings that are known.
+        if (std::shared_ptr<AsyIODevice> device = port.OpenSerialPort(serial->adapter)) {
+            return std::make_unique<RnChannelSerialPort>(info.id, std::move(device),
+                                                         CharacterTime(serial->adapter).value());
+        }
     }
     return nullptr;
 }

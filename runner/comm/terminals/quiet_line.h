@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 
 namespace tessaro::runner {
 
@@ -41,12 +42,13 @@ public:
         Yes,
     };
 
-    QuietLine(Need need, const TurnClock& clock);
+    /// `characterTime` is what a byte takes on the line, none on a socket.
+    QuietLine(Need need, std::chrono::microseconds characterTime, const TurnClock& clock);
 
     void OnHeard() { m_heard = m_clock.Now(); }
 
-    /// A whole reply has come, good or bad.
-    void AfterReply();
+    /// A whole reply of so many bytes has come, good or bad.
+    void AfterReply(std::ptrdiff_t bytes);
 
     /// A reply has not come, or is garbled: it may still be on its way, in full or in part, and
     /// would have been waited for this much longer.
@@ -55,13 +57,14 @@ public:
     bool IsQuiet() const;
 
 private:
-    void Await(std::chrono::milliseconds silence);
+    void Await(std::chrono::microseconds silence);
 
     const Need m_need;
+    const std::chrono::microseconds m_characterTime;
     const TurnClock& m_clock;
     TurnClock::Clock::time_point m_heard{}; // the last byte
     TurnClock::Clock::time_point m_since{}; // the reply or the loss that is waited after
-    std::chrono::milliseconds m_needed{};   // of silence
+    std::chrono::microseconds m_needed{};   // of silence
 };
 
 } // namespace tessaro::runner

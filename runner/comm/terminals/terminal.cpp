@@ -16,13 +16,14 @@ constexpr int kMostSends = 3;
 
 RnTerm::RnTerm(const NodeInfo& info, std::unique_ptr<Protocol> protocol,
                std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies,
-               const TurnClock& clock)
+               std::chrono::microseconds characterTime, const TurnClock& clock)
     : m_id(info.id)
     , m_station(info.station)
     , m_protocol(std::move(protocol))
     , m_device(std::move(device))
     , m_hearsReplies(hearsReplies)
-    , m_quiet(QuietLine::Need{m_protocol && !m_protocol->NumbersItsRequests()}, clock)
+    , m_quiet(QuietLine::Need{m_protocol && !m_protocol->NumbersItsRequests()}, characterTime,
+              clock)
 {
     if (hearsReplies == HearsReplies::Yes)
         m_device->SetListener([this] { TerminalReceive(); });
@@ -225,7 +226,7 @@ void RnTerm::Finish(const Reply& reply)
     if (reply.verdict == Verdict::Garbled)
         m_quiet.AfterLoss(kReplyTimeout - m_exchange->busy);
     else
-        m_quiet.AfterReply();
+        m_quiet.AfterReply(m_exchange->received.size());
     if (ok && m_exchange->isWrite)
         m_write.reset();
 

@@ -23,10 +23,11 @@ enum class HearsReplies : bool { No, Yes };
 /// replies. One lock serves them all, and nothing blocks while holding it.
 class RnTerm {
 public:
-    /// Without a protocol, the terminal sends nothing. The clock tells how long the line has been
-    /// silent.
+    /// Without a protocol, the terminal sends nothing. `characterTime` is what a byte takes on the
+    /// device's line, none on a socket; the clock tells how long the line has been silent.
     RnTerm(const NodeInfo& info, std::unique_ptr<Protocol> protocol,
-           std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies, const TurnClock& clock);
+           std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies,
+           std::chrono::microseconds characterTime, const TurnClock& clock);
 
     int GetId() const { return m_id; }
     TerminalStatus GetStatus() const;

@@ -100,7 +100,14 @@ PeerRequest Rig::Request(milliseconds elapsed)
 
 PeerRequest Rig::Exchange(milliseconds elapsed)
 {
-    const PeerRequest request = Request(elapsed);
+    const int before = peer.RequestCount();
+    for (int turn = 0; IsQuietFor(turn == 0 ? elapsed : 30ms); ++turn) {
+        if (turn == 100)
+            throw std::runtime_error("No turn sent a request");
+    }
+    if (!WaitUntil([&] { return peer.RequestCount() > before; }))
+        throw std::runtime_error("The request did not arrive");
+    const PeerRequest request = peer.Requests()[before];
     AwaitVerdict();
     return request;
 }

@@ -9,9 +9,9 @@ namespace tessaro::runner {
 
 using namespace std::chrono_literals;
 
-/// Two turns of a channel's thread: enough for a quick reply, and for the silence that must follow
-/// it before the next request.
-constexpr std::chrono::milliseconds kTurnAfterReply = 60ms;
+/// A turn long enough for a short reply at 9600 baud and the silence that must follow it before the
+/// next request.
+constexpr std::chrono::milliseconds kTurnAfterReply = 100ms;
 
 /// A PLC family on one kind of wire, and where its bits and words are.
 struct Link {
@@ -59,10 +59,11 @@ struct Rig {
     TerminalStatus Status() const { return comm.GetTerminalStatuses().at(0); }
 
     /// A turn that must send a request. Gives it once the peer has heard it.
-    PeerRequest Request(std::chrono::milliseconds elapsed = kTurnAfterReply);
+    PeerRequest Request(std::chrono::milliseconds elapsed = 30ms);
 
-    /// The same, once the terminal has judged the reply as well.
-    PeerRequest Exchange(std::chrono::milliseconds elapsed = kTurnAfterReply);
+    /// Turns until one sends a request, the first of `elapsed` and the others of 30 ms, as the
+    /// channel's thread gives them. Gives the request once the terminal has judged its reply.
+    PeerRequest Exchange(std::chrono::milliseconds elapsed = 30ms);
 
     /// Waits until the terminal has judged a reply.
     void AwaitVerdict() const;

@@ -16,7 +16,7 @@ protected:
         return verb + ' ' + QString::number(request.bytes.sliced(2, 2).toHex().toInt(nullptr, 16));
     }
 
-    QStringList Exchanges(int count, std::chrono::milliseconds elapsed = kTurnAfterReply)
+    QStringList Exchanges(int count, std::chrono::milliseconds elapsed = 30ms)
     {
         QStringList requests;
         while (requests.size() < count)
@@ -40,21 +40,30 @@ TEST_F(Terminal, ReadsAtOnceAndThenWithThePeriodHoweverLongTheReplyTook)
     m_rig.Request(1ms);
 }
 
-// After a reply the line must have been silent for 50 ms since its last byte before the next
-// request, and no longer.
-TEST_F(Terminal, TheNextRequestWaitsForFiftyMillisecondsOfSilence)
+// After a reply the line must have been silent for 50 ms and as long again as the reply took on
+// the line (1.04 ms a byte at the default 9600 baud, 7E1), since its last byte, before the next
+// request; and no longer.
+TEST_F(Terminal, TheNextRequestWaitsUntilACopyOfTheReplyWouldHaveCome)
 {
-    m_rig.Monitor("R[40001~40001]", 0ms);
-    m_rig.Monitor("R[40011~40011]", 0ms);
-    m_plc.HoldReplies(true);
-    const QByteArray reply = m_rig.Request().reply;
-    m_plc.Send(reply);
-    m_rig.AwaitVerdict();
-    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
-    m_plc.Send(reply);
-    EXPECT_TRUE(WaitUntil([&] { return m_rig.Status().protocolErrors == 1; }));
-    EXPECT_TRUE(m_rig.IsQuietFor(49ms));
-    EXPECT_EQ(Describe(m_rig.Request(1ms)), "read 10");
+    const std::pair<int, std::chrono::milliseconds> cases[] = {
+        {1, 57ms},   // 7 bytes: 57.3 ms
+        {100, 263ms} // 205 bytes: 263.5 ms
+    };
+    for (const auto& [count, silence] : cases) {
+        ModbusServer plc{Wire::Serial};
+        Rig rig{plc, PlcType::Modbus};
+        rig.Monitor(u"R[40001~%1]"_s.arg(40000 + count), 0ms);
+        rig.Monitor(u"R[40201~%1]"_s.arg(40200 + count), 0ms);
+        plc.HoldReplies(true);
+        const QByteArray reply = rig.Request().reply;
+        plc.Send(reply);
+        rig.AwaitVerdict();
+        EXPECT_TRUE(rig.IsQuietFor(30ms));
+        plc.Send(reply);
+        EXPECT_TRUE(WaitUntil([&] { return rig.Status().protocolErrors == 1; }));
+        EXPECT_TRUE(rig.IsQuietFor(silence)) << count;
+        EXPECT_EQ(Describe(rig.Request(1ms)), "read 200") << count;
+    }
 }
 
 TEST_F(Terminal, WritesGoFirstAndDueReadsTakeTurns)
@@ -78,7 +87,7 @@ TEST_F(Terminal, OnlyThePagesRangeIsReadBackAndEachScopeSeesItsOwn)
 
     m_rig.Write("R40007", DataValue::Word(7));
     EXPECT_THAT(Exchanges(2), ElementsAre("write 6", "read 5"));
-    EXPECT_TRUE(m_rig.IsQuietFor(kTurnAfterReply));
+    EXPECT_TRUE(m_rig.IsQuietFor(500ms));
     const auto variable = m_rig.Variable("R40007");
     EXPECT_EQ(m_rig.Variable("R40007", BitAccess::No, MonitorScope::Background)->Read16(), 0);
 
@@ -97,11 +106,11 @@ TEST_F(Terminal, TheReplyToARemovedTaskReachesNoOther)
 
     m_rig.comm.RemoveMonitorTasks(MonitorScope::Page);
     m_rig.Monitor("R[40002~40002]");
-    EXPECT_TRUE(m_rig.IsQuietFor(kTurnAfterReply));
+    EXPECT_TRUE(m_rig.IsQuietFor(30ms));
     m_plc.Send(request.reply);
     m_rig.AwaitVerdict();
     EXPECT_FALSE(m_rig.Variable("R40002")->TakeChanged());
-    EXPECT_EQ(Describe(m_rig.Request()), "read 1");
+    EXPECT_EQ(Describe(m_rig.Request(kTurnAfterReply)), "read 1");
 }
 
 TEST_F(Terminal, ALongBlockTakesTwoRequestsAndIsStoredWhole)
@@ -112,7 +121,7 @@ TEST_F(Terminal, ALongBlockTakesTwoRequestsAndIsStoredWhole)
     m_rig.Exchange();
     EXPECT_FALSE(m_rig.Variable("R40001")->TakeChanged());
     m_rig.Exchange();
-    EXPECT_TRUE(m_rig.IsQuietFor(kTurnAfterReply));
+    EXPECT_TRUE(m_rig.IsQuietFor(500ms));
     for (int i = 0; i < 200; ++i)
         ASSERT_EQ(m_rig.Variable('R' + QString::number(40001 + i))->Read16(), 500 + i);
 }
@@ -148,10 +157,7 @@ TEST_F(Terminal, CoilsThatWriteOnEveryScanDoNotStarveThePolling)
     EXPECT_GE(requests.count("read 0"), 6);
 
     // No backlog has built up: the last values are at most two writes away for each coil.
-    for (int turn = 0; turn < 2 * 8 + 2; ++turn) {
-        m_rig.comm.TickChannels(kTurnAfterReply);
-        m_rig.AwaitVerdict();
-    }
+    Exchanges(2 * 8 + 2);
     for (int coil = 0; coil < 8; ++coil)
         EXPECT_EQ(m_plc.Get(kCoils, coil), 1);
 }
@@ -171,7 +177,7 @@ TEST_F(Terminal, ARangeThatIsReadAheadOfItsWriteIsStillReadBack)
     EXPECT_EQ(Describe(m_rig.Exchange(10s)), "read 0");
     EXPECT_THAT(Exchanges(2), ElementsAre("write 0", "read 0"));
     EXPECT_EQ(m_rig.Variable("R40001")->Read16(), 7);
-    EXPECT_TRUE(m_rig.IsQuietFor(kTurnAfterReply));
+    EXPECT_TRUE(m_rig.IsQuietFor(500ms));
 }
 
 TEST_F(Terminal, StatisticsCoverTheLastFiftyExchanges)
