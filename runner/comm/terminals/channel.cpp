@@ -111,9 +111,22 @@ void RnChannel::StopThread()
     m_thread = {};
 }
 
+// A terminal that waits for its line to fall quiet gets its turn then, so that the silence after
+// a reply costs no more than it must.
+TurnClock::Clock::time_point RnChannel::NextTurn(TurnClock::Clock::time_point last) const
+{
+    TurnClock::Clock::time_point next = last + kTurn;
+    const TurnClock::Clock::time_point now = TurnClock::Clock::now();
+    for (const auto& terminal : m_terminals) {
+        if (const auto quiet = terminal->QuietFrom(); quiet && *quiet > now)
+            next = std::min(next, *quiet);
+    }
+    return next;
+}
+
 void RnChannel::ChannelThreadProc(const std::stop_token& stop)
 {
-    using Clock = std::chrono::steady_clock;
+    using Clock = TurnClock::Clock;
     std::mutex mutex;
     std::unique_lock lock(mutex);
     std::condition_variable_any stopped;
@@ -121,7 +134,7 @@ void RnChannel::ChannelThreadProc(const std::stop_token& stop)
     // What is left of a millisecond counts towards the next turn, so the turns do not drift.
     Clock::time_point counted = Clock::now();
     while (
-        !stopped.wait_until(lock, stop, counted + kTurn, [&] { return stop.stop_requested(); })) {
+        !stopped.wait_until(lock, stop, NextTurn(counted), [&] { return stop.stop_requested(); })) {
         const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(Clock::now() - counted);
         counted += elapsed;
         Tick(elapsed);

@@ -7,7 +7,8 @@
 
 namespace tessaro::runner {
 
-/// The terminals of one channel, and the thread that gives each of them a turn every 30 ms.
+/// The terminals of one channel, and the thread that gives each of them a turn every 30 ms, and
+/// one more as soon as a terminal's line falls quiet.
 class RnChannel {
 public:
     /// Null for a serial port that cannot be opened, and for an unknown kind.
@@ -33,6 +34,7 @@ protected:
     std::vector<std::unique_ptr<RnTerm>> m_terminals;
 
 private:
+    TurnClock::Clock::time_point NextTurn(TurnClock::Clock::time_point last) const;
     void ChannelThreadProc(const std::stop_token& stop);
 
     int m_id;

@@ -44,11 +44,11 @@ void QuietLine::Await(std::chrono::microseconds silence)
     m_needed = silence;
 }
 
-bool QuietLine::IsQuiet() const
+TurnClock::Clock::time_point QuietLine::QuietFrom() const
 {
-    const TurnClock::Clock::time_point now = m_clock.Now();
-    return m_need == Need::No || now - std::max(m_heard, m_since) >= m_needed
-        || now - m_since >= m_needed + kPatience;
+    if (m_need == Need::No)
+        return TurnClock::Clock::time_point::min();
+    return std::min(std::max(m_heard, m_since) + m_needed, m_since + m_needed + kPatience);
 }
 
 } // namespace tessaro::runner

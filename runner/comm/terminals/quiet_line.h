@@ -54,7 +54,9 @@ public:
     /// would have been waited for this much longer.
     void AfterLoss(std::chrono::milliseconds owedFor);
 
-    bool IsQuiet() const;
+    /// From when the line is quiet enough, unless more is heard.
+    TurnClock::Clock::time_point QuietFrom() const;
+    bool IsQuiet() const { return m_clock.Now() >= QuietFrom(); }
 
 private:
     void Await(std::chrono::microseconds silence);

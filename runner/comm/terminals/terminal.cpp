@@ -37,6 +37,14 @@ TerminalStatus RnTerm::GetStatus() const
     return status;
 }
 
+std::optional<TurnClock::Clock::time_point> RnTerm::QuietFrom() const
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_exchange || m_reconnect)
+        return std::nullopt;
+    return m_quiet.QuietFrom();
+}
+
 TaskMonitorData* RnTerm::AddMonitorTask(const DataBlock& range)
 {
     if (!m_protocol)

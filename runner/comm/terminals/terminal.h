@@ -32,6 +32,9 @@ public:
     int GetId() const { return m_id; }
     TerminalStatus GetStatus() const;
 
+    /// From when the terminal could send, if it waits for nothing but its line to fall quiet.
+    std::optional<TurnClock::Clock::time_point> QuietFrom() const;
+
     /// The task stays the terminal's. Null for a range that the protocol cannot read.
     TaskMonitorData* AddMonitorTask(const DataBlock& range);
     void RemoveMonitorTask(const TaskMonitorData& task);
