@@ -36,10 +36,10 @@ protected:
         EXPECT_FALSE(m_second->TakeChanged());
     }
 
-    // The PLC sends its reply, and the same reply again `delay` later, just as the channel gives
-    // its terminal a turn. Where replies do not name their requests, the line is not yet quiet
-    // enough for the next request, and the copy answers nothing; where they do, it bears the wrong
-    // number.
+    // The PLC sends its reply, and begins to send it again `delay` after its end. The copy comes
+    // whole, as through an adapter that passes on only whole frames, just as the channel gives its
+    // terminal a turn. Where replies do not name their requests, the line is not yet quiet enough
+    // for the next request, and the copy answers nothing; where they do, it bears the wrong number.
     void ExpectACopyToBeThrownAway(std::chrono::milliseconds delay)
     {
         MonitorLookalikes();
@@ -47,7 +47,10 @@ protected:
         const QByteArray first = m_rig.Request().reply;
         m_peer->Send(first);
         m_rig.AwaitVerdict();
-        m_rig.comm.TickChannels(delay);
+        constexpr std::chrono::microseconds kCharacter{1042}; // 7E1 at 9600 baud, as set
+        const std::chrono::microseconds onTheLine =
+            kCharacter * (GetParam().wire == Wire::Serial ? first.size() : 0);
+        m_rig.comm.TickChannels(delay + std::chrono::floor<std::chrono::milliseconds>(onTheLine));
         const TerminalStatus before = m_rig.Status();
         m_peer->Send(first);
         EXPECT_TRUE(WaitUntil([&] { return m_rig.Status() != before; }));
