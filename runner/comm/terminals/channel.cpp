@@ -111,11 +111,11 @@ void RnChannel::StopThread()
     m_thread = {};
 }
 
-// A terminal that waits for its line to fall quiet gets its turn then, so that the silence after
-// a reply costs no more than it must.
-TurnClock::Clock::time_point RnChannel::NextTurn(TurnClock::Clock::time_point last) const
+// A terminal that waits for its line to fall quiet gets a turn of its own then, so that the
+// silence after a reply costs no more than it must.
+TurnClock::Clock::time_point RnChannel::NextTurn(TurnClock::Clock::time_point beat) const
 {
-    TurnClock::Clock::time_point next = last + kTurn;
+    TurnClock::Clock::time_point next = beat;
     const TurnClock::Clock::time_point now = TurnClock::Clock::now();
     for (const auto& terminal : m_terminals) {
         if (const auto quiet = terminal->QuietFrom(); quiet && *quiet > now)
@@ -131,11 +131,15 @@ void RnChannel::ChannelThreadProc(const std::stop_token& stop)
     std::unique_lock lock(mutex);
     std::condition_variable_any stopped;
 
-    // What is left of a millisecond counts towards the next turn, so the turns do not drift.
+    // The turns keep a beat of 30 ms, which the turns between beats do not move, so that a range
+    // is asked for when it is due. What is left of a millisecond counts towards the next turn.
     Clock::time_point counted = Clock::now();
-    while (
-        !stopped.wait_until(lock, stop, NextTurn(counted), [&] { return stop.stop_requested(); })) {
-        const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(Clock::now() - counted);
+    Clock::time_point beat = counted + kTurn;
+    while (!stopped.wait_until(lock, stop, NextTurn(beat), [&] { return stop.stop_requested(); })) {
+        const Clock::time_point now = Clock::now();
+        while (beat <= now)
+            beat += kTurn;
+        const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(now - counted);
         counted += elapsed;
         Tick(elapsed);
     }

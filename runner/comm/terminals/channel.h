@@ -34,7 +34,7 @@ protected:
     std::vector<std::unique_ptr<RnTerm>> m_terminals;
 
 private:
-    TurnClock::Clock::time_point NextTurn(TurnClock::Clock::time_point last) const;
+    TurnClock::Clock::time_point NextTurn(TurnClock::Clock::time_point beat) const;
     void ChannelThreadProc(const std::stop_token& stop);
 
     int m_id;
