@@ -320,6 +320,52 @@ TEST_F(RunnerProgram, StepsOnATerminalThatDidNotOpenNeverAct)
     EXPECT_EQ(away.RequestCount(), 0);
 }
 
+// A Modbus RTU PLC on channel 2 sends every reply twice, the copy 40 ms after it. A step copies
+// the second range's first register to the PLC of channel 1, so a copy taken for the second range's
+// reply would show there as the first range's value.
+TEST_F(RunnerProgram, ARepeatedReplyOnASerialLineReachesNoOtherRange)
+{
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    ModbusServer serial{Wire::Serial};
+    serial.AddChannelTo(GetChannelInfoManager(), PlcType::Modbus);
+    serial.PlugIn(2, m_folder.Path());
+    serial.Set(kRegisters, 0, 1000);
+    serial.Set(kRegisters, 100, 2000);
+    m_page.Poll(u"2.1.R[40001~40005]");
+    m_page.Poll(u"2.1.R[40101~40105]");
+    m_page.Poll(u"1.1.R[40012~40012]");
+    m_page.script.steps.push_back(Rung("1", LdElementType::Function, "Move 2.1.R40101 1.1.R40012"));
+
+    // A copy that the line is too slow to send in time is left out.
+    serial.HoldReplies(true);
+    std::atomic<int> copies = 0;
+    const std::jthread line([&](const std::stop_token& stop) {
+        for (int answered = 0; !stop.stop_requested();) {
+            if (serial.RequestCount() == answered) {
+                std::this_thread::sleep_for(1ms);
+                continue;
+            }
+            const QByteArray reply = serial.Requests()[answered++].reply;
+            serial.Send(reply);
+            const Clock::time_point sent = Clock::now();
+            std::this_thread::sleep_until(sent + 40ms);
+            if (Clock::now() - sent < 45ms) {
+                serial.Send(reply);
+                ++copies;
+            }
+        }
+    });
+    Start();
+    EXPECT_TRUE(WaitUntil([&] { return copies >= 20 && m_plc.Get(kRegisters, 11) == 2000; }));
+    for (const PeerRequest& request : m_plc.Requests()) {
+        if (AccessOf(request).write) {
+            EXPECT_EQ(request.bytes.right(2).toHex().toInt(nullptr, 16), 2000)
+                << request.bytes.toHex(' ').toStdString();
+        }
+    }
+}
+
 TEST_F(RunnerProgram, HeldButtonIsReleasedWhenAMenuTakesTheMouse)
 {
     m_page.Add<ElementInfo_ButtonNormOC>(kLowerPlace, u"1.1.C1");
