@@ -7,6 +7,7 @@
 #include "runner/app/ladder/run_switches.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace tessaro::runner {
@@ -14,13 +15,24 @@ namespace tessaro::runner {
 bool LdRunEdge::Pass(bool power)
 {
     m_seen = power;
-    return m_previous && *m_previous != power && power == m_rising;
+    return m_held.value_or(Fires(power));
 }
 
 void LdRunEdge::Remember()
 {
     if (m_seen)
         m_previous = std::exchange(m_seen, std::nullopt);
+}
+
+bool LdRunEdge::Rejudge()
+{
+    const bool output = Fires(m_seen.value_or(false));
+    return std::exchange(m_held, output) != output;
+}
+
+bool LdRunEdge::Fires(bool power) const
+{
+    return m_previous && *m_previous != power && power == m_rising;
 }
 
 LdRunStep::LdRunStep(const LdCircuit& circuit, LdOperands& operands)
@@ -30,12 +42,16 @@ LdRunStep::LdRunStep(const LdCircuit& circuit, LdOperands& operands)
         LdRunSeq sequence;
         if (branch.from != LdBranch::kBusBar)
             sequence.junction = branch.from;
+        const std::size_t firstEdge = m_edges.size();
         for (const LdElement* element : branch.switches)
             sequence.switches.push_back(CreateLdRunSwitch(*element, operands, m_edges));
 
-        if (!branch.output)
-            m_junctions[branch.to].inputs.push_back(std::move(sequence));
-        else if (LdRunOutput output = CreateLdRunOutput(*branch.output, operands))
+        if (!branch.output) {
+            LdRunParamConn& junction = m_junctions[branch.to];
+            junction.inputs.push_back(std::move(sequence));
+            for (std::size_t edge = firstEdge; edge < m_edges.size(); ++edge)
+                junction.edges.push_back(m_edges[edge].get());
+        } else if (LdRunOutput output = CreateLdRunOutput(*branch.output, operands))
             m_sentences.push_back({std::move(sequence), std::move(output)});
     }
     m_awaited = operands.TakePlcSources();
@@ -76,25 +92,54 @@ bool LdRunStep::Evaluate(const LdRunSeq& sequence)
 
 bool LdRunStep::Evaluate(LdRunParamConn& junction)
 {
-    // The branches after the first that has power are not evaluated, so their edges stand still.
-    if (!junction.power && junction.ring)
+    if (!junction.power && junction.ring) {
         Settle(m_rings[*junction.ring]);
-    else if (!junction.power)
+    } else if (!junction.power) {
+        // Branches after the first that has power are not evaluated: their edges stand still.
         junction.power = std::ranges::any_of(
             junction.inputs, [this](const LdRunSeq& input) { return Evaluate(input); });
+    }
     return *junction.power;
 }
 
-// Power goes round the ring until it stands still. It comes into the ring from outside, as no
-// junction of a valid step feeds itself, and it only spreads, so this takes as many rounds as the
-// ring has junctions at most. A falling edge in the ring lets power pass while none has yet reached
-// it in this scan.
-void LdRunStep::Settle(const std::vector<std::size_t>& ring)
+// In a ring, power can come round to a junction's first branch through a later one, so no branch
+// has power first: every branch into the ring is evaluated, and each edge on them judges the power
+// that reaches it once the ring stands still. The ring is worked out anew in rounds, its edges held
+// at what they gave for the power of the round before (firing not at all in the first), until no
+// edge changes. Where each edge's power comes from outside the ring or through edges that have
+// settled, that takes a round for each edge and one more at most. An edge that switches off its own
+// power never settles: the ring then keeps the power of the last of those rounds, and each edge
+// remembers the power that reached it there.
+void LdRunStep::Settle(const LdRunRing& ring)
 {
-    for (const std::size_t member : ring)
+    for (LdRunEdge* edge : ring.edges)
+        edge->Hold(false);
+    for (std::size_t round = 0; round <= ring.edges.size(); ++round) {
+        Spread(ring);
+        if (ring.edges.empty())
+            return;
+        for (const std::size_t member : ring.junctions) {
+            for (const LdRunSeq& input : m_junctions[member].inputs)
+                Evaluate(input);
+        }
+        std::size_t changed = 0;
+        for (LdRunEdge* edge : ring.edges)
+            changed += edge->Rejudge();
+        if (changed == 0)
+            break;
+    }
+    for (LdRunEdge* edge : ring.edges)
+        edge->Release();
+}
+
+// Power comes into the ring from outside, as no junction of a valid step feeds itself, and with the
+// edges held it only spreads: this takes as many passes as the ring has junctions at most.
+void LdRunStep::Spread(const LdRunRing& ring)
+{
+    for (const std::size_t member : ring.junctions)
         m_junctions[member].power = false;
     for (bool spreading = true; std::exchange(spreading, false);) {
-        for (const std::size_t member : ring) {
+        for (const std::size_t member : ring.junctions) {
             LdRunParamConn& junction = m_junctions[member];
             if (!*junction.power
                 && std::ranges::any_of(junction.inputs,
@@ -126,11 +171,12 @@ void LdRunStep::FindRings()
     for (std::size_t first = 0; first < count; ++first) {
         if (!reaches[first][first] || m_junctions[first].ring)
             continue;
-        std::vector<std::size_t>& ring = m_rings.emplace_back();
+        LdRunRing& ring = m_rings.emplace_back();
         for (std::size_t member = first; member < count; ++member) {
             if (reaches[first][member] && reaches[member][first]) {
                 m_junctions[member].ring = m_rings.size() - 1;
-                ring.push_back(member);
+                ring.junctions.push_back(member);
+                std::ranges::copy(m_junctions[member].edges, std::back_inserter(ring.edges));
             }
         }
     }

@@ -42,10 +42,22 @@ public:
     /// things stand, not as a change.
     void StartUnknown() { m_previous.reset(); }
 
+    /// While a ring of junctions settles, the edge passes what it is held at, whatever reaches it.
+    void Hold(bool output) { m_held = output; }
+
+    /// Holds the edge at what it gives for the power that reached it last. True if that differs
+    /// from what it was held at.
+    bool Rejudge();
+
+    void Release() { m_held.reset(); }
+
 private:
+    bool Fires(bool power) const;
+
     bool m_rising;
     std::optional<bool> m_previous = false;
     std::optional<bool> m_seen;
+    std::optional<bool> m_held;
 };
 
 /// One compiled step.
@@ -64,8 +76,15 @@ private:
 
     struct LdRunParamConn {
         std::vector<LdRunSeq> inputs;
+        std::vector<LdRunEdge*> edges;   ///< on its inputs
         std::optional<bool> power;       ///< once it was evaluated in this scan
         std::optional<std::size_t> ring; ///< that it belongs to
+    };
+
+    /// Junctions that feed one another.
+    struct LdRunRing {
+        std::vector<std::size_t> junctions;
+        std::vector<LdRunEdge*> edges; ///< on the branches that feed them
     };
 
     struct LdRunSentence {
@@ -76,11 +95,12 @@ private:
     bool IsReady();
     bool Evaluate(const LdRunSeq& sequence);
     bool Evaluate(LdRunParamConn& junction);
-    void Settle(const std::vector<std::size_t>& ring);
+    void Settle(const LdRunRing& ring);
+    void Spread(const LdRunRing& ring);
     void FindRings();
 
     std::vector<LdRunParamConn> m_junctions;
-    std::vector<std::vector<std::size_t>> m_rings; ///< junctions that feed one another
+    std::vector<LdRunRing> m_rings;
     std::vector<LdRunSentence> m_sentences;
     std::vector<std::unique_ptr<LdRunEdge>> m_edges;
     std::vector<std::shared_ptr<const CacheVariate>> m_awaited; ///< PLC values not yet seen

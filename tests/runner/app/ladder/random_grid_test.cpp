@@ -27,10 +27,23 @@ struct Outputs {
     }
 };
 
-// What a drawing means, worked out from its characters alone. A point is the left edge of a cell.
-// Edges are taken as in the first scan after a compile: a rising one passes power, a falling one
-// does not.
-Outputs FloodFill(const LadderDrawing& drawing, Contacts contacts)
+// Whether each edge of a drawing gives power, or whether power reaches each: row by row from the
+// left.
+using EdgeStates = std::vector<bool>;
+
+struct Flow {
+    Outputs outputs;
+    EdgeStates edgeInputs;
+};
+
+bool IsEdge(char symbol)
+{
+    return symbol == '^' || symbol == 'v';
+}
+
+// What a drawing means, worked out from its characters alone, with each edge giving power to its
+// right or not as given. A point is the left edge of a cell.
+Flow FloodFill(const LadderDrawing& drawing, Contacts contacts, const EdgeStates& edges)
 {
     const int rows = static_cast<int>(drawing.size());
     bool powered[kMostRows + 1][kLdColumns + 1] = {};
@@ -41,6 +54,7 @@ Outputs FloodFill(const LadderDrawing& drawing, Contacts contacts)
             to |= from;
         };
         outputs = {};
+        std::size_t edge = 0;
         for (int row = 0; row < rows; ++row) {
             pass(true, powered[row][0]);
             for (int column = 0; column < kLdColumns; ++column) {
@@ -58,8 +72,8 @@ Outputs FloodFill(const LadderDrawing& drawing, Contacts contacts)
                 } else if (std::isalpha(symbol) && symbol != 'v') {
                     const bool on = contacts[std::tolower(symbol) - 'a'];
                     pass(here && on == (symbol >= 'a'), right);
-                } else if (symbol == '^') {
-                    pass(here, right);
+                } else if (IsEdge(symbol)) {
+                    pass(edges[edge++], right);
                 } else if (std::isdigit(symbol)) {
                     outputs.coils[symbol - '0'] = here;
                 } else if (symbol == '[') {
@@ -68,7 +82,111 @@ Outputs FloodFill(const LadderDrawing& drawing, Contacts contacts)
             }
         }
     }
-    return outputs;
+    Flow flow{outputs, {}};
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < kLdColumns; ++column) {
+            if (IsEdge(drawing[row][2 * column + 1]))
+                flow.edgeInputs.push_back(powered[row][column]);
+        }
+    }
+    return flow;
+}
+
+// How a drawing's edges fire from scan to scan, judged from the drawing alone: each compares the
+// power that reaches it with the power of the scan before. Where that power depends on what an edge
+// passes, or where an edge's output makes no difference (so a scan may pass it over, and what it
+// remembers is not known) until it does, the drawing gives no single answer.
+class EdgeModel {
+public:
+    explicit EdgeModel(const LadderDrawing& drawing)
+        : m_drawing(drawing)
+    {
+        for (const std::string& row : drawing) {
+            for (int column = 0; column < kLdColumns; ++column) {
+                if (IsEdge(row[2 * column + 1]))
+                    m_rising.push_back(row[2 * column + 1] == '^');
+            }
+        }
+        m_before.assign(m_rising.size(), false);
+    }
+
+    /// The outputs of the next scan; nothing once they cannot be told.
+    std::optional<Outputs> Scan(Contacts contacts)
+    {
+        const std::size_t count = m_rising.size();
+        const EdgeStates inputs =
+            FloodFill(m_drawing, contacts, EdgeStates(count, true)).edgeInputs;
+        if (inputs != FloodFill(m_drawing, contacts, EdgeStates(count, false)).edgeInputs)
+            return std::nullopt;
+        EdgeStates fire(count);
+        for (std::size_t edge = 0; edge < count; ++edge) {
+            const bool power = inputs[edge];
+            if (power == m_rising[edge] && !m_before[edge])
+                return std::nullopt;
+            fire[edge] = power == m_rising[edge] && *m_before[edge] != power;
+        }
+
+        const Outputs outputs = FloodFill(m_drawing, contacts, fire).outputs;
+        for (std::size_t edge = 0; edge < count; ++edge) {
+            EdgeStates flipped = fire;
+            flipped[edge] = !flipped[edge];
+            if (m_before[edge] != inputs[edge]
+                && FloodFill(m_drawing, contacts, flipped).outputs == outputs)
+                m_before[edge].reset();
+            else
+                m_before[edge] = inputs[edge];
+        }
+        return outputs;
+    }
+
+private:
+    const LadderDrawing& m_drawing;
+    std::vector<bool> m_rising;
+    std::vector<std::optional<bool>> m_before; ///< the power that reached each edge last time
+};
+
+// Whether power that passes some edge can come back to it through another contact or edge, whatever
+// the contacts.
+bool HasEdgeInRing(const LadderDrawing& drawing)
+{
+    struct Point {
+        int row;
+        int column;
+        bool throughSwitch; // on the way here
+    };
+    const int rows = static_cast<int>(drawing.size());
+    const auto at = [&](int row, int column) {
+        return row < rows && column < kLdColumns ? drawing[row][2 * column + 1] : ' ';
+    };
+    const auto vertical = [&](int row, int column) {
+        return row >= 0 && row < rows && column < kLdColumns && drawing[row][2 * column] == '|';
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < kLdColumns; ++column) {
+            if (!IsEdge(at(row, column)))
+                continue;
+            bool seen[kMostRows + 1][kLdColumns + 1][2] = {};
+            std::vector<Point> pending{{row, column + 1, false}};
+            while (!pending.empty()) {
+                const auto [r, c, through] = pending.back();
+                pending.pop_back();
+                if (r == row && c == column && through)
+                    return true;
+                if (std::exchange(seen[r][c][through], true))
+                    continue;
+                const char symbol = at(r, c);
+                if (symbol == '-' || std::isalpha(symbol) || symbol == '^')
+                    pending.push_back({r, c + 1, through || symbol != '-'});
+                if (c > 0 && at(r, c - 1) == '-')
+                    pending.push_back({r, c - 1, through});
+                if (vertical(r, c))
+                    pending.push_back({r + 1, c, through});
+                if (vertical(r - 1, c))
+                    pending.push_back({r - 1, c, through});
+            }
+        }
+    }
+    return false;
 }
 
 // The rows down to the last that holds something.
@@ -134,54 +252,103 @@ int StepsToTry()
     return steps.isEmpty() ? 30000 : steps.toInt();
 }
 
-TEST_F(LadderRun, EveryStepIsAcceptedAsTheReferenceDoesAndScansAsItsDrawingMeans)
-{
-    constexpr int kWalk = 1500;
-    constexpr int kScans = 4;
+class RandomSteps : public LadderRun {
+protected:
+    static constexpr int kWalk = 1500;
+    static constexpr int kScans = 4;
+    static constexpr int kDraws = 32; // of contacts for a scan, until the drawing tells its outputs
 
-    const LdCheckerForPage checker(m_dataSet);
-    std::mt19937 random(1);
-    std::map<int, std::array<int, 2>> tried; // by rows: refused, accepted
-    std::map<int, int> deepest;              // accepted, by the rows in use
-    for (int step = 0; step < StepsToTry();) {
-        const int rows = 3 + (step / kWalk) % (kMostRows - 2);
-        LadderDrawing valid(rows, std::string(2 * kLdColumns, ' '));
-        valid[0] = " a - - - - - 0";
-        for (int attempt = 0; attempt < kWalk; ++attempt, ++step) {
-            const LadderDrawing drawing = Mutate(valid, random);
+    // Walks from the seed, each step the last valid one with a few cells changed; when asked, only
+    // through steps that have an edge in a ring and whose drawing tells the outputs of every scan.
+    // Each valid step scans as its drawing means.
+    void Walk(LadderDrawing valid, bool inRings)
+    {
+        const int rows = static_cast<int>(valid.size());
+        for (int attempt = 0; attempt < kWalk; ++attempt) {
+            const LadderDrawing drawing = Mutate(valid, m_random);
             LdStep drawn = DrawStep(drawing);
-            const bool accepted = ValidateLdStep(drawn, checker);
+            const bool accepted = ValidateLdStep(drawn, m_checker);
             ASSERT_EQ(accepted, ReferenceCompiler::Accepts(drawn))
                 << testing::PrintToString(drawing);
-            ++tried[rows][accepted];
+            ++m_tried[rows][accepted];
             if (!accepted)
                 continue;
-            valid = drawing;
-            ++deepest[Depth(drawing)];
+            const bool ring = HasEdgeInRing(drawing);
+            ++m_deepest[Depth(drawing)];
 
             LdRunScript script = Compile(std::move(drawn)).value();
-            for (int scan = 0; scan < (HasEdges(drawing) ? 1 : kScans); ++scan) {
-                const Contacts contacts(random() | random());
+            EdgeModel edges(drawing);
+            int scan = 0;
+            for (; scan < kScans; ++scan) {
+                Contacts contacts;
+                std::optional<Outputs> expected;
+                for (int draw = 0; draw < kDraws && !expected; ++draw) {
+                    contacts = Contacts(m_random() | m_random());
+                    expected = edges.Scan(contacts);
+                }
                 for (int bit = 0; bit < kContacts; ++bit)
                     SetBit(0, bit, contacts[bit]);
                 SetWord(1, 0);
                 SetWord(2, 0);
                 script.RunLadderScan();
+                if (!expected)
+                    break; // the drawing gives no single answer, and the scan need only end
 
                 Outputs outputs{.boxes = Word(2)};
                 for (int bit = 0; bit < kCoils; ++bit)
                     outputs.coils[bit] = Bit(1, bit);
-                ASSERT_EQ(outputs, FloodFill(drawing, contacts))
-                    << testing::PrintToString(drawing) << " with " << contacts;
+                ASSERT_EQ(outputs, *expected) << testing::PrintToString(drawing) << " in scan "
+                                              << scan << " with " << contacts;
             }
+            if (HasEdges(drawing) && scan == kScans)
+                ++m_judged[ring];
+            if (!inRings || (ring && scan == kScans))
+                valid = drawing;
         }
     }
-    for (const auto& [rows, counts] : tried) {
+
+    const LdCheckerForPage m_checker{m_dataSet};
+    std::mt19937 m_random{1};
+    std::map<int, std::array<int, 2>> m_tried; // by rows: refused, accepted
+    std::map<int, int> m_deepest;              // accepted, by the rows in use
+    std::array<int, 2> m_judged{}; // with edges, in every scan: with no edge in a ring, with one
+};
+
+TEST_F(RandomSteps, EveryStepIsAcceptedAsTheReferenceDoesAndScansAsItsDrawingMeans)
+{
+    for (int walk = 0; walk < StepsToTry() / kWalk; ++walk) {
+        const int rows = 3 + walk % (kMostRows - 2);
+        LadderDrawing seed(rows, std::string(2 * kLdColumns, ' '));
+        seed[0] = " a - - - - - 0";
+        ASSERT_NO_FATAL_FAILURE(Walk(seed, false));
+    }
+    for (const auto& [rows, counts] : m_tried) {
         std::cout << "of " << rows << " rows: " << counts[1] << " accepted, " << counts[0]
-                  << " refused; accepted using " << rows << " rows: " << deepest[rows] << '\n';
+                  << " refused; accepted using " << rows << " rows: " << m_deepest[rows] << '\n';
         EXPECT_GT(counts[1], counts[0] / 20) << "too few valid steps of " << rows << " rows";
     }
-    EXPECT_GT(deepest[kMostRows - 2], 0) << "no step reached far down";
+    EXPECT_GT(m_deepest[kMostRows - 2], 0) << "no step reached far down";
+    std::cout << "steps with edges judged in all " << kScans << " scans: " << m_judged[0] << '\n';
+}
+
+// Rings of junctions are rare among steps drawn by chance, so these walks start from steps that
+// have an edge in one.
+TEST_F(RandomSteps, EdgesInRingsFireAsTheirDrawingsMean)
+{
+    const LadderDrawing kSeeds[] = {
+        {" - H|- -|     ", "     h|v 0    ", " - h -        "},
+        {" - H|- - - -| ", " h|  - h|v - 1", "   - - h      "},
+        {" H -|- -|1    ", "     ^|h      ", " i - - 0      "},
+    };
+    for (int walk = 0; walk < StepsToTry() / kWalk; ++walk) {
+        LadderDrawing seed = kSeeds[walk % std::size(kSeeds)];
+        const auto rows = 3 + walk / std::size(kSeeds) % (kMostRows - 2);
+        seed.resize(rows, std::string(2 * kLdColumns, ' '));
+        ASSERT_NO_FATAL_FAILURE(Walk(seed, true));
+    }
+    std::cout << "steps with an edge in a ring judged in all " << kScans
+              << " scans: " << m_judged[1] << '\n';
+    EXPECT_GT(m_judged[1], StepsToTry() / 20) << "too few steps with an edge in a ring judged";
 }
 
 } // namespace

@@ -19,6 +19,13 @@ TEST_F(LadderRun, EdgesRememberTheLastScanThatReachedThem)
         {{" a v 0"}, "0110010", "0000000", "0001001"},
         {{" a ^|1", "     0"}, "0110", "0000", "0100"},  // evaluated once for both coils
         {{" b -|0", " a ^"}, "01111", "01100", "01110"}, // passed over while b has power
+        // In a ring of junctions, an edge judges the power that reaches it once the ring stands
+        // still.
+        {{" - A|- -| ", "     a|v 0", " - a -"}, "1101", "0000", "0010"},
+        {{" - A|- -| ", "     a|^ 0", " - a -"}, "011101", "000000", "110011"},
+        {{" - A|- - - -| ", " a|  - a|v - 0", "   - - a"}, "1101", "0000", "0010"},
+        {{" - A|- - - -| ", " a|  - a|^ - 0", "   - - a"}, "011101", "000000", "110011"},
+        {{" A -|- -|1", "     ^|a", " b - - 0"}, "01010", "01010", "11010"},
     };
     for (const auto& [drawing, a, b, coil] : kCases) {
         LdRunScript script = Compile(DrawStep(drawing)).value();
