@@ -48,6 +48,25 @@ bool Feeds(const Branches& branches, int source, int target, std::optional<int> 
     return reached.contains(target);
 }
 
+// A falling edge gives power in the scan after its own went, whatever reaches it then.
+bool HasFallingEdge(const LdBranch& branch)
+{
+    return std::ranges::any_of(branch.switches, [](const LdElement* element) {
+        return element->GetType() == LdElementType::NegativeEdge;
+    });
+}
+
+// Whether power can come to a junction from the bus bar or from a falling edge, without passing the
+// avoided one.
+bool Supplied(const Branches& branches, int target, int avoided)
+{
+    return Feeds(branches, LdBranch::kBusBar, target, avoided)
+        || std::ranges::any_of(branches, [&](const LdBranch& branch) {
+               return !branch.output && branch.to != avoided && HasFallingEdge(branch)
+                   && (branch.to == target || Feeds(branches, branch.to, target, avoided));
+           });
+}
+
 bool HasLoop(const Branches& branches)
 {
     return std::ranges::any_of(branches, [&branches](const LdBranch& branch) {
@@ -61,8 +80,7 @@ void JoinWiredJunctions(Branches& branches)
 {
     const auto conductsBackwards = [&branches](const LdBranch& branch) {
         return branch.switches.empty() && !branch.output
-            && (branch.from == branch.to
-                || Feeds(branches, LdBranch::kBusBar, branch.to, branch.from));
+            && (branch.from == branch.to || Supplied(branches, branch.to, branch.from));
     };
     for (auto wire = std::ranges::find_if(branches, conductsBackwards); wire != branches.end();
          wire = std::ranges::find_if(branches, conductsBackwards)) {
@@ -77,12 +95,12 @@ void JoinWiredJunctions(Branches& branches)
 }
 
 // Contacts that a wire bridges lead from a joined junction back into it. They can bring it no power
-// that it did not have.
+// that it did not have, unless a falling edge among them gives it.
 void DropBridgedBranches(Branches& branches)
 {
     std::erase_if(branches, [all = branches](const LdBranch& branch) {
-        return !branch.output && branch.from != LdBranch::kBusBar
-            && !Feeds(all, LdBranch::kBusBar, branch.from, branch.to);
+        return !branch.output && branch.from != LdBranch::kBusBar && !HasFallingEdge(branch)
+            && !Supplied(all, branch.from, branch.to);
     });
 }
 

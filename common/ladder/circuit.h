@@ -18,9 +18,9 @@ struct LdBranch {
 };
 
 /// What the drawing of a step means. A junction has power when a branch that feeds it has. Joined
-/// by bare wires, junctions may feed one another in a ring; but power reaches each of them first
-/// from outside the ring, since no junction of the drawing feeds itself. It refers to the step's
-/// elements.
+/// by bare wires, junctions may feed one another in a ring, even a junction itself through a
+/// falling edge; but power reaches each of them first from outside the ring or from such an edge,
+/// since no junction of the drawing feeds itself. It refers to the step's elements.
 struct LdCircuit {
     std::vector<LdBranch> branches; ///< by their right ends: row by row, from the left
     int junctionCount = 0;          ///< above every junction's number

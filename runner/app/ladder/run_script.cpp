@@ -132,8 +132,8 @@ void LdRunStep::Settle(const LdRunRing& ring)
         edge->Release();
 }
 
-// Power comes into the ring from outside, as no junction of a valid step feeds itself, and with the
-// edges held it only spreads: this takes as many passes as the ring has junctions at most.
+// Power comes into the ring from outside or from a held edge, as no junction of the drawing feeds
+// itself, and then it only spreads: this takes as many passes as the ring has junctions at most.
 void LdRunStep::Spread(const LdRunRing& ring)
 {
     for (const std::size_t member : ring.junctions)

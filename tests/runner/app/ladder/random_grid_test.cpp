@@ -1,3 +1,4 @@
+#include "common/ladder/circuit.h"
 #include "tests/runner/app/ladder/ladder_fixture.h"
 #include "tests/runner/app/ladder/reference_compiler.h"
 
@@ -5,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 
 namespace tessaro::runner {
 namespace {
@@ -145,48 +147,27 @@ private:
     std::vector<std::optional<bool>> m_before; ///< the power that reached each edge last time
 };
 
-// Whether power that passes some edge can come back to it through another contact or edge, whatever
-// the contacts.
-bool HasEdgeInRing(const LadderDrawing& drawing)
+// Whether an edge lies on a branch between junctions that feed one another, as the step compiles.
+bool HasEdgeInRing(const LdStep& step)
 {
-    struct Point {
-        int row;
-        int column;
-        bool throughSwitch; // on the way here
-    };
-    const int rows = static_cast<int>(drawing.size());
-    const auto at = [&](int row, int column) {
-        return row < rows && column < kLdColumns ? drawing[row][2 * column + 1] : ' ';
-    };
-    const auto vertical = [&](int row, int column) {
-        return row >= 0 && row < rows && column < kLdColumns && drawing[row][2 * column] == '|';
-    };
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < kLdColumns; ++column) {
-            if (!IsEdge(at(row, column)))
-                continue;
-            bool seen[kMostRows + 1][kLdColumns + 1][2] = {};
-            std::vector<Point> pending{{row, column + 1, false}};
-            while (!pending.empty()) {
-                const auto [r, c, through] = pending.back();
-                pending.pop_back();
-                if (r == row && c == column && through)
-                    return true;
-                if (std::exchange(seen[r][c][through], true))
-                    continue;
-                const char symbol = at(r, c);
-                if (symbol == '-' || std::isalpha(symbol) || symbol == '^')
-                    pending.push_back({r, c + 1, through || symbol != '-'});
-                if (c > 0 && at(r, c - 1) == '-')
-                    pending.push_back({r, c - 1, through});
-                if (vertical(r, c))
-                    pending.push_back({r + 1, c, through});
-                if (vertical(r - 1, c))
-                    pending.push_back({r - 1, c, through});
+    const std::vector<LdBranch> branches = CompileLdCircuit(step).value().branches;
+    const auto reaches = [&branches](int from, int to) {
+        std::set<int> reached{from};
+        for (std::vector<int> pending{from}; !pending.empty();) {
+            const int junction = pending.back();
+            pending.pop_back();
+            for (const LdBranch& branch : branches) {
+                if (branch.from == junction && !branch.output && reached.insert(branch.to).second)
+                    pending.push_back(branch.to);
             }
         }
-    }
-    return false;
+        return reached.contains(to);
+    };
+    return std::ranges::any_of(branches, [&](const LdBranch& branch) {
+        return !branch.output && branch.from != LdBranch::kBusBar && reaches(branch.to, branch.from)
+            && std::ranges::any_of(branch.switches,
+                                   [](const LdElement* element) { return !element->IsContact(); });
+    });
 }
 
 // The rows down to the last that holds something.
@@ -273,7 +254,7 @@ protected:
             ++m_tried[rows][accepted];
             if (!accepted)
                 continue;
-            const bool ring = HasEdgeInRing(drawing);
+            const bool ring = HasEdgeInRing(drawn);
             ++m_deepest[Depth(drawing)];
 
             LdRunScript script = Compile(std::move(drawn)).value();

@@ -20,12 +20,13 @@ TEST_F(LadderRun, EdgesRememberTheLastScanThatReachedThem)
         {{" a ^|1", "     0"}, "0110", "0000", "0100"},  // evaluated once for both coils
         {{" b -|0", " a ^"}, "01111", "01100", "01110"}, // passed over while b has power
         // In a ring of junctions, an edge judges the power that reaches it once the ring stands
-        // still.
+        // still, and no branch into a ring is passed over.
         {{" - A|- -| ", "     a|v 0", " - a -"}, "1101", "0000", "0010"},
         {{" - A|- -| ", "     a|^ 0", " - a -"}, "011101", "000000", "110011"},
         {{" - A|- - - -| ", " a|  - a|v - 0", "   - - a"}, "1101", "0000", "0010"},
         {{" - A|- - - -| ", " a|  - a|^ - 0", "   - - a"}, "011101", "000000", "110011"},
         {{" A -|- -|1", "     ^|a", " b - - 0"}, "01010", "01010", "11010"},
+        {{" a|- - -|1", "  |b v -", "   0"}, "100", "100", "110"}, // back along the wire
     };
     for (const auto& [drawing, a, b, coil] : kCases) {
         LdRunScript script = Compile(DrawStep(drawing)).value();
