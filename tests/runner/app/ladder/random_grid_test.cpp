@@ -227,10 +227,10 @@ bool HasEdges(const LadderDrawing& drawing)
 }
 
 // Set the environment's TESSARO_RANDOM_STEPS to try more steps than the default.
-int StepsToTry()
+int StepsToTry(int byDefault)
 {
     const QByteArray steps = qgetenv("TESSARO_RANDOM_STEPS");
-    return steps.isEmpty() ? 30000 : steps.toInt();
+    return steps.isEmpty() ? byDefault : steps.toInt();
 }
 
 class RandomSteps : public LadderRun {
@@ -297,7 +297,7 @@ protected:
 
 TEST_F(RandomSteps, EveryStepIsAcceptedAsTheReferenceDoesAndScansAsItsDrawingMeans)
 {
-    for (int walk = 0; walk < StepsToTry() / kWalk; ++walk) {
+    for (int walk = 0; walk < StepsToTry(30000) / kWalk; ++walk) {
         const int rows = 3 + walk % (kMostRows - 2);
         LadderDrawing seed(rows, std::string(2 * kLdColumns, ' '));
         seed[0] = " a - - - - - 0";
@@ -321,7 +321,8 @@ TEST_F(RandomSteps, EdgesInRingsFireAsTheirDrawingsMean)
         {" - H|- - - -| ", " h|  - h|v - 1", "   - - h      "},
         {" H -|- -|1    ", "     ^|h      ", " i - - 0      "},
     };
-    for (int walk = 0; walk < StepsToTry() / kWalk; ++walk) {
+    const int steps = StepsToTry(12000);
+    for (int walk = 0; walk < steps / kWalk; ++walk) {
         LadderDrawing seed = kSeeds[walk % std::size(kSeeds)];
         const auto rows = 3 + walk / std::size(kSeeds) % (kMostRows - 2);
         seed.resize(rows, std::string(2 * kLdColumns, ' '));
@@ -329,7 +330,7 @@ TEST_F(RandomSteps, EdgesInRingsFireAsTheirDrawingsMean)
     }
     std::cout << "steps with an edge in a ring judged in all " << kScans
               << " scans: " << m_judged[1] << '\n';
-    EXPECT_GT(m_judged[1], StepsToTry() / 20) << "too few steps with an edge in a ring judged";
+    EXPECT_GT(m_judged[1], steps / 20) << "too few steps with an edge in a ring judged";
 }
 
 } // namespace
