@@ -4,8 +4,6 @@
 #include "runner/comm/devices/serial_line.h"
 #include "runner/comm/protocols/protocol_factory.h"
 
-#include <condition_variable>
-
 namespace tessaro::runner {
 namespace {
 
@@ -38,7 +36,8 @@ public:
         // A socket hands a reply over whole, however long it is.
         m_terminals.push_back(std::make_unique<RnTerm>(
             info, CreateEthernetProtocol(info.type, m_localNode), std::move(device),
-            HearsReplies::Yes, std::chrono::microseconds::zero(), m_clock));
+            HearsReplies::Yes, std::chrono::microseconds::zero(), m_clock,
+            [this] { LookAgain(); }));
         return true;
     }
 
@@ -61,9 +60,9 @@ public:
 
     bool OpenNode(const NodeInfo& info) override
     {
-        m_terminals.push_back(std::make_unique<RnTerm>(info, CreateSerialProtocol(info.type),
-                                                       m_device, HearsReplies{m_terminals.empty()},
-                                                       m_characterTime, m_clock));
+        m_terminals.push_back(std::make_unique<RnTerm>(
+            info, CreateSerialProtocol(info.type), m_device, HearsReplies{m_terminals.empty()},
+            m_characterTime, m_clock, [this] { LookAgain(); }));
         return true;
     }
 
@@ -111,14 +110,23 @@ void RnChannel::StopThread()
     m_thread = {};
 }
 
-// A terminal that waits for its line to fall quiet gets a turn of its own then, so that the
+void RnChannel::LookAgain()
+{
+    {
+        const std::lock_guard lock(m_lookMutex);
+        m_looksAgain = true;
+    }
+    m_look.notify_one();
+}
+
+// A terminal whose line falls quiet after the last turn gets a turn of its own then, so that the
 // silence after a reply costs no more than it must.
-TurnClock::Clock::time_point RnChannel::NextTurn(TurnClock::Clock::time_point beat) const
+TurnClock::Clock::time_point RnChannel::NextTurn(TurnClock::Clock::time_point beat,
+                                                 TurnClock::Clock::time_point lastTurn) const
 {
     TurnClock::Clock::time_point next = beat;
-    const TurnClock::Clock::time_point now = TurnClock::Clock::now();
     for (const auto& terminal : m_terminals) {
-        if (const auto quiet = terminal->QuietFrom(); quiet && *quiet > now)
+        if (const auto quiet = terminal->QuietFrom(); quiet && *quiet > lastTurn)
             next = std::min(next, *quiet);
     }
     return next;
@@ -127,20 +135,30 @@ TurnClock::Clock::time_point RnChannel::NextTurn(TurnClock::Clock::time_point be
 void RnChannel::ChannelThreadProc(const std::stop_token& stop)
 {
     using Clock = TurnClock::Clock;
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any stopped;
 
     // The turns keep a beat of 30 ms, which the turns between beats do not move, so that a range
     // is asked for when it is due. What is left of a millisecond counts towards the next turn.
     Clock::time_point counted = Clock::now();
     Clock::time_point beat = counted + kTurn;
-    while (!stopped.wait_until(lock, stop, NextTurn(beat), [&] { return stop.stop_requested(); })) {
+    Clock::time_point lastTurn = counted;
+    while (!stop.stop_requested()) {
+        const Clock::time_point next = NextTurn(beat, lastTurn);
+        {
+            // The terminals are asked without this lock, so an exchange that ends meanwhile is
+            // not missed: it makes the wait end at once.
+            std::unique_lock lock(m_lookMutex);
+            const bool looksAgain =
+                m_look.wait_until(lock, stop, next, [this] { return m_looksAgain; });
+            m_looksAgain = false;
+            if (looksAgain || stop.stop_requested())
+                continue;
+        }
         const Clock::time_point now = Clock::now();
         while (beat <= now)
             beat += kTurn;
         const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(now - counted);
         counted += elapsed;
+        lastTurn = now;
         Tick(elapsed);
     }
 }

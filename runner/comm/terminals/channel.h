@@ -3,6 +3,7 @@
 #include "runner/comm/devices/completion_port.h"
 #include "runner/comm/terminals/terminal.h"
 
+#include <condition_variable>
 #include <thread>
 
 namespace tessaro::runner {
@@ -30,14 +31,22 @@ public:
 protected:
     explicit RnChannel(int id);
 
+    /// For a terminal whose exchange has ended, on any thread: the thread looks again at when its
+    /// terminals may send. It takes a lock of its own, inside any terminal's.
+    void LookAgain();
+
     TurnClock m_clock; // before the terminals, which go by it
     std::vector<std::unique_ptr<RnTerm>> m_terminals;
 
 private:
-    TurnClock::Clock::time_point NextTurn(TurnClock::Clock::time_point beat) const;
+    TurnClock::Clock::time_point NextTurn(TurnClock::Clock::time_point beat,
+                                          TurnClock::Clock::time_point lastTurn) const;
     void ChannelThreadProc(const std::stop_token& stop);
 
     int m_id;
+    std::mutex m_lookMutex;
+    std::condition_variable_any m_look;
+    bool m_looksAgain = false;
     std::jthread m_thread;
 };
 

@@ -5,12 +5,26 @@
 namespace tessaro::runner {
 namespace {
 
-// After a reply, the line must be silent this long, and as long again as the reply took on the
-// line, before the next request. So a copy of the reply that begins up to 40 ms after it answers
-// nothing, with 10 ms to spare, even where an adapter passes the copy on only once it is whole.
-// It is also longer than the gap that Modbus asks between two frames at any speed a port can be
-// set to: 3.5 characters of 12 bits at 1200 baud are 35 ms.
+// After a reply on a line that has not earned the gap between frames, the line must be silent
+// this long, and as long again as the reply took on the line, before the next request. So a copy
+// of the reply that begins up to 40 ms after it answers nothing, with 10 ms to spare, even where
+// an adapter passes the copy on only once it is whole. It is also longer than the gap that Modbus
+// asks between two frames at any speed a port can be set to: 3.5 characters of 12 bits at 1200
+// baud are 35 ms.
 constexpr std::chrono::milliseconds kQuietAfterReply{50};
+
+// The gap between frames that Modbus asks: 3.5 characters, and no less than it fixes for speeds
+// above 19200 baud.
+constexpr int kGapInHalfCharacters = 7;
+constexpr std::chrono::microseconds kLeastGap{1750};
+
+// A line that copies its replies, or passes them on faster than its speed, shows it within its
+// first few exchanges. Thirty read each range of a page of ten three times over, in three to four
+// seconds at 9600 baud.
+constexpr int kRepliesToEarn = 30;
+
+// The clocks of the two ends of a line that frames its characters at all differ by less than this.
+constexpr int kClockTolerancePercent = 5;
 
 // A reply that comes this long after its request has timed out is still thrown away.
 constexpr std::chrono::milliseconds kQuietAfterLoss{1000};
@@ -25,17 +39,65 @@ QuietLine::QuietLine(Need need, std::chrono::microseconds characterTime, const T
     : m_need(need)
     , m_characterTime(characterTime)
     , m_clock(clock)
+    , m_trust(need == Need::Yes && characterTime > characterTime.zero() ? Trust::Proving
+                                                                        : Trust::None)
 {
 }
 
-void QuietLine::AfterReply(std::ptrdiff_t bytes)
+void QuietLine::OnHeard(TurnClock::Clock::time_point now)
 {
-    Await(kQuietAfterReply + bytes * m_characterTime);
+    m_heard = now;
+    if (m_isRequestOut || m_trust == Trust::None)
+        return;
+    // The bytes may be a copy of the last reply, which the long silence would have outlasted.
+    const bool wasEarned = m_trust == Trust::Earned;
+    m_trust = Trust::None;
+    if (wasEarned)
+        m_needed = std::max(m_needed, SilenceAfterReply());
+}
+
+void QuietLine::OnRequest(std::ptrdiff_t bytes)
+{
+    m_isRequestOut = true;
+    m_requestBytes = bytes;
+    m_asked = m_clock.Now();
+}
+
+bool QuietLine::AfterReply(std::ptrdiff_t bytes)
+{
+    if (m_trust != Trust::None && CameTooSoon(bytes)) {
+        // Before the line has earned the gap, it is believed as the long silence lets it be.
+        const bool wasEarned = m_trust == Trust::Earned;
+        m_trust = Trust::None;
+        if (wasEarned)
+            return false;
+    } else if (m_trust == Trust::Proving && ++m_timelyReplies == kRepliesToEarn) {
+        m_trust = Trust::Earned;
+    }
+    m_isRequestOut = false;
+    m_replyBytes = bytes;
+    Await(SilenceAfterReply());
+    return true;
 }
 
 void QuietLine::AfterLoss(std::chrono::milliseconds owedFor)
 {
+    m_isRequestOut = false;
     Await(owedFor + kQuietAfterLoss);
+}
+
+// Both frames cross the line, one after the other, before the reply is whole.
+bool QuietLine::CameTooSoon(std::ptrdiff_t replyBytes) const
+{
+    const std::chrono::microseconds crossing = (m_requestBytes + replyBytes) * m_characterTime;
+    return (m_heard - m_asked) * 100 < crossing * (100 - kClockTolerancePercent);
+}
+
+std::chrono::microseconds QuietLine::SilenceAfterReply() const
+{
+    if (m_trust == Trust::Earned)
+        return std::max(m_characterTime * kGapInHalfCharacters / 2, kLeastGap);
+    return kQuietAfterReply + m_replyBytes * m_characterTime;
 }
 
 void QuietLine::Await(std::chrono::microseconds silence)

@@ -35,6 +35,13 @@ private:
 /// would be taken for that of the next request. Instead of judging such a reply, the terminal sends
 /// the next request only onto a line that has been silent for long enough since its last byte:
 /// what arrives before then answers nothing and is thrown away.
+///
+/// How long is long enough depends on how far the line can be trusted. A serial line starts with a
+/// silence after each reply that outlasts any copy of it, and earns the gap between frames alone
+/// by carrying many replies each no sooner than its speed allows, with nothing heard out of turn.
+/// Once earned, a reply sooner than that answers nothing: it must be a copy of the last one. Such a
+/// copy, or bytes out of turn, take the gap away for good. A port that passes replies on faster
+/// than its speed, as a pseudo-terminal does, so never earns it.
 class QuietLine {
 public:
     enum class Need : bool {
@@ -45,10 +52,18 @@ public:
     /// `characterTime` is what a byte takes on the line, none on a socket.
     QuietLine(Need need, std::chrono::microseconds characterTime, const TurnClock& clock);
 
-    void OnHeard() { m_heard = m_clock.Now(); }
+    /// The time by which bytes fetched from now on are heard.
+    TurnClock::Clock::time_point Now() const { return m_clock.Now(); }
 
-    /// A whole reply of so many bytes has come, good or bad.
-    void AfterReply(std::ptrdiff_t bytes);
+    /// Bytes have been heard since `now`. While no request is out they are out of turn.
+    void OnHeard(TurnClock::Clock::time_point now);
+
+    /// A request of so many bytes has gone out.
+    void OnRequest(std::ptrdiff_t bytes);
+
+    /// A whole reply of so many bytes has come, good or refused, with the last bytes heard. False
+    /// when it came too soon to answer the request, which is then still waited for.
+    [[nodiscard]] bool AfterReply(std::ptrdiff_t bytes);
 
     /// A reply has not come, or is garbled: it may still be on its way, in full or in part, and
     /// would have been waited for this much longer.
@@ -59,11 +74,25 @@ public:
     bool IsQuiet() const { return m_clock.Now() >= QuietFrom(); }
 
 private:
+    enum class Trust {
+        Proving, ///< replies are believed, but followed by the long silence
+        Earned,  ///< only the gap between frames follows a reply
+        None,    ///< for the rest of the run, or for want of a speed to judge by
+    };
+
+    bool CameTooSoon(std::ptrdiff_t replyBytes) const;
+    std::chrono::microseconds SilenceAfterReply() const;
     void Await(std::chrono::microseconds silence);
 
     const Need m_need;
     const std::chrono::microseconds m_characterTime;
     const TurnClock& m_clock;
+    Trust m_trust;
+    int m_timelyReplies = 0; // while proving
+    bool m_isRequestOut = false;
+    std::ptrdiff_t m_requestBytes = 0;
+    std::ptrdiff_t m_replyBytes = 0;        // of the last reply
+    TurnClock::Clock::time_point m_asked{}; // when the last request went out
     TurnClock::Clock::time_point m_heard{}; // the last byte
     TurnClock::Clock::time_point m_since{}; // the reply or the loss that is waited after
     std::chrono::microseconds m_needed{};   // of silence

@@ -16,12 +16,14 @@ constexpr int kMostSends = 3;
 
 RnTerm::RnTerm(const NodeInfo& info, std::unique_ptr<Protocol> protocol,
                std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies,
-               std::chrono::microseconds characterTime, const TurnClock& clock)
+               std::chrono::microseconds characterTime, const TurnClock& clock,
+               std::function<void()> onExchangeEnded)
     : m_id(info.id)
     , m_station(info.station)
     , m_protocol(std::move(protocol))
     , m_device(std::move(device))
     , m_hearsReplies(hearsReplies)
+    , m_onExchangeEnded(std::move(onExchangeEnded))
     , m_quiet(QuietLine::Need{m_protocol && !m_protocol->NumbersItsRequests()}, characterTime,
               clock)
 {
@@ -194,6 +196,7 @@ void RnTerm::Send(const QByteArray& frame, Exchange exchange)
     if (m_hearsReplies == HearsReplies::Yes || exchange.isWrite)
         m_device->Write(frame);
 
+    m_quiet.OnRequest(frame.size());
     m_stats.RecordRequest();
     m_errorCounted = false;
     m_lastWasRead = !exchange.isWrite;
@@ -203,10 +206,12 @@ void RnTerm::Send(const QByteArray& frame, Exchange exchange)
 void RnTerm::TerminalReceive()
 {
     const std::lock_guard lock(m_mutex);
+    // Taken first, so that a clock moved on once the bytes have gone cannot make them heard later.
+    const TurnClock::Clock::time_point now = m_quiet.Now();
     const QByteArray bytes = m_device->Read();
     if (bytes.isEmpty())
         return;
-    m_quiet.OnHeard();
+    m_quiet.OnHeard(now);
     if (m_reconnect)
         return;
     if (!m_exchange) {
@@ -224,8 +229,15 @@ void RnTerm::TerminalReceive()
     const Reply reply = m_exchange->isWrite
         ? Reply{m_protocol->ParseWrite(received, m_exchange->target)}
         : m_protocol->ParseRead(received, m_exchange->target);
-    if (reply.verdict != Verdict::Incomplete)
-        Finish(reply);
+    if (reply.verdict == Verdict::Incomplete)
+        return;
+    if (reply.verdict != Verdict::Garbled && !m_quiet.AfterReply(received.size())) {
+        // Sooner than the line could have carried it: a copy of an earlier reply.
+        received.clear();
+        return;
+    }
+    Finish(reply);
+    m_onExchangeEnded();
 }
 
 void RnTerm::Finish(const Reply& reply)
@@ -233,8 +245,6 @@ void RnTerm::Finish(const Reply& reply)
     const bool ok = reply.verdict == Verdict::Complete;
     if (reply.verdict == Verdict::Garbled)
         m_quiet.AfterLoss(kReplyTimeout - m_exchange->busy);
-    else
-        m_quiet.AfterReply(m_exchange->received.size());
     if (ok && m_exchange->isWrite)
         m_write.reset();
 

@@ -25,9 +25,12 @@ class RnTerm {
 public:
     /// Without a protocol, the terminal sends nothing. `characterTime` is what a byte takes on the
     /// device's line, none on a socket; the clock tells how long the line has been silent.
+    /// `onExchangeEnded` is called on a completion thread, under the terminal's lock, when a reply
+    /// ends an exchange: the terminal may then send before the channel's next turn.
     RnTerm(const NodeInfo& info, std::unique_ptr<Protocol> protocol,
            std::shared_ptr<AsyIODevice> device, HearsReplies hearsReplies,
-           std::chrono::microseconds characterTime, const TurnClock& clock);
+           std::chrono::microseconds characterTime, const TurnClock& clock,
+           std::function<void()> onExchangeEnded);
 
     int GetId() const { return m_id; }
     TerminalStatus GetStatus() const;
@@ -78,6 +81,7 @@ private:
     const std::unique_ptr<Protocol> m_protocol;
     const std::shared_ptr<AsyIODevice> m_device;
     const HearsReplies m_hearsReplies;
+    const std::function<void()> m_onExchangeEnded;
 
     mutable std::mutex m_mutex;
     std::vector<std::unique_ptr<TaskMonitorData>> m_monitorTasks;

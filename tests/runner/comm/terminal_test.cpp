@@ -257,6 +257,114 @@ TEST_F(LostReplies, OneInTwentyLeavesMostOfThePollingAlone)
     EXPECT_LE(polling.LongestPause(), 4s);
 }
 
+// Modbus RTU at 9600 baud, where a character takes 1.04 ms. A read of one register is 8 bytes out
+// and 7 back, which take 15.6 ms on the line, or 14.8 ms if its clock is 5 % fast. The test keeps
+// the time, in turns of a millisecond after each reply. Two ranges whose replies differ only in
+// their values are read in turn.
+struct PacedRig {
+    PacedRig()
+    {
+        plc.Set(kRegisters, 0, 1000);
+        plc.Set(kRegisters, 10, 1010);
+        rig.Monitor("R[40001~40001]", 0ms);
+        rig.Monitor("R[40011~40011]", 0ms);
+        plc.HoldReplies(true);
+        request = rig.Request();
+    }
+
+    // The PLC answers the request that is out so long after it went out.
+    void Answer(std::chrono::milliseconds after)
+    {
+        if (after > 0ms) {
+            EXPECT_TRUE(rig.IsQuietFor(after));
+        }
+        plc.Send(request.reply);
+        rig.AwaitVerdict();
+    }
+
+    // The milliseconds of silence until the next request, which is then the one out.
+    int Silence()
+    {
+        const int before = plc.RequestCount();
+        for (int silence = 1; silence <= 100; ++silence) {
+            if (!rig.IsQuietFor(1ms)) {
+                EXPECT_TRUE(WaitUntil([&] { return plc.RequestCount() > before; }));
+                previous = std::exchange(request, plc.Requests()[before]);
+                return silence;
+            }
+        }
+        throw std::runtime_error("No request went out");
+    }
+
+    std::vector<int> Silences(int replies, std::chrono::milliseconds after)
+    {
+        std::vector<int> silences;
+        while (std::ssize(silences) < replies) {
+            Answer(after);
+            silences.push_back(Silence());
+        }
+        return silences;
+    }
+
+    bool ShowsEachRangesValue() const
+    {
+        return rig.Variable("R40001")->Read16() == 1000 && rig.Variable("R40011")->Read16() == 1010;
+    }
+
+    ModbusServer plc{Wire::Serial, 1000};
+    Rig rig{plc, PlcType::Modbus};
+    PeerRequest request;
+    PeerRequest previous;
+};
+
+// 50 ms and the reply's 7.3 ms of silence, or the gap between frames: 3.5 characters, 3.6 ms.
+constexpr int kLongSilence = 58;
+constexpr int kGapBetweenFrames = 4;
+
+// Thirty replies no sooner than the line can carry them earn the gap.
+TEST(LineSpeed, OnlyALineThatKeepsToItsSpeedEarnsTheGapBetweenFrames)
+{
+    const std::pair<std::chrono::milliseconds, bool> cases[] = {
+        {30ms, true},  // a turn later
+        {15ms, true},  // as soon as a line may
+        {14ms, false}, // sooner
+        {0ms, false},  // at once, as from a simulator on a pseudo-terminal
+    };
+    for (const auto& [after, earns] : cases) {
+        PacedRig line;
+        std::vector<int> expected(33, kLongSilence);
+        if (earns)
+            std::fill(expected.begin() + 29, expected.end(), kGapBetweenFrames);
+        EXPECT_EQ(line.Silences(33, after), expected) << after;
+        EXPECT_TRUE(line.ShowsEachRangesValue());
+    }
+}
+
+// Once the gap is earned, a copy of a reply that comes sooner than the next reply could is thrown
+// away, and the next reply taken; that, and bytes while no request is out, bring back the long
+// silence for good.
+TEST(LineSpeed, ACopyOrBytesOutOfTurnTakeTheGapAwayForGood)
+{
+    for (const bool copies : {true, false}) {
+        PacedRig line;
+        line.Silences(29, 30ms);
+        line.Answer(30ms);
+        if (copies) {
+            EXPECT_EQ(line.Silence(), kGapBetweenFrames);
+            line.plc.Send(line.previous.reply);
+            EXPECT_TRUE(WaitUntil([&] { return line.plc.IsDelivered(); }));
+            line.Answer(30ms);
+            EXPECT_TRUE(line.ShowsEachRangesValue());
+        } else {
+            line.plc.Send("unasked");
+            EXPECT_TRUE(WaitUntil([&] { return line.rig.Status().protocolErrors == 1; }));
+        }
+        EXPECT_EQ(line.Silence(), kLongSilence) << copies;
+        EXPECT_THAT(line.Silences(5, 30ms), testing::Each(kLongSilence)) << copies;
+        EXPECT_TRUE(line.ShowsEachRangesValue());
+    }
+}
+
 // Bytes that the terminal has not heard, from before its first request.
 TEST_F(Terminal, WhatWaitsOnTheLineIsDroppedBeforeARequest)
 {

@@ -146,6 +146,15 @@ std::vector<PeerRequest> Peer::TakeRequests()
     return std::exchange(m_requests, {});
 }
 
+std::optional<PeerRequest> Peer::AwaitRequest(std::size_t index,
+                                              std::chrono::steady_clock::time_point until) const
+{
+    std::unique_lock lock(m_mutex);
+    if (!m_requestCame.wait_until(lock, until, [&] { return m_requests.size() > index; }))
+        return std::nullopt;
+    return m_requests[index];
+}
+
 int Peer::RequestCount() const
 {
     const std::lock_guard lock(m_mutex);
@@ -218,6 +227,7 @@ bool Peer::Serve(int descriptor)
         m_clientAddress = sender;
         m_requests.push_back(request);
     }
+    m_requestCame.notify_all();
     if (!held && !request.reply.isEmpty())
         Send(request.reply);
     return true;

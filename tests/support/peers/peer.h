@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -55,8 +56,15 @@ public:
     /// To whoever sent the last request.
     void Send(const QByteArray& bytes);
 
+    /// Whether the system has fetched all that was sent to it over a serial wire.
+    bool IsDelivered() const { return m_terminal.value().IsDrained(); }
+
     /// Everything heard since the start, or since it was last taken.
     std::vector<PeerRequest> Requests() const;
+
+    /// The one of that index among them, once it has come; nothing if it has not by then.
+    std::optional<PeerRequest> AwaitRequest(std::size_t index,
+                                            std::chrono::steady_clock::time_point until) const;
     std::vector<PeerRequest> TakeRequests();
     int RequestCount() const;
 
@@ -82,6 +90,7 @@ private:
     std::thread m_thread;
 
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_requestCame;
     std::vector<PeerRequest> m_requests;
     int m_client = -1;
     sockaddr_in m_clientAddress{};

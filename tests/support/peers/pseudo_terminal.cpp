@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -47,6 +48,13 @@ PseudoTerminal::PseudoTerminal()
     Checked(::tcgetattr(m_slave.Get(), &line));
     ::cfmakeraw(&line);
     Checked(::tcsetattr(m_slave.Get(), TCSANOW, &line));
+}
+
+// Polling the cable's end first hands on whatever the peer has written and is still under way.
+bool PseudoTerminal::IsDrained() const
+{
+    pollfd wait{m_slave.Get(), POLLIN, 0};
+    return Checked(::poll(&wait, 1, 0)) == 0;
 }
 
 } // namespace tessaro

@@ -35,6 +35,9 @@ public:
     QString Path() const { return m_path; }
     int PeerEnd() const { return m_master.Get(); }
 
+    /// Whether the program has read all that the peer wrote.
+    bool IsDrained() const;
+
 private:
     Descriptor m_master;
     Descriptor m_slave; // held open, or the other end would hang up between two users
