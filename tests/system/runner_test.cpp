@@ -3,6 +3,7 @@
 #include "tests/support/events.h"
 #include "tests/support/ladder_drawing.h"
 #include "tests/support/peers/modbus_server.h"
+#include "tests/support/peers/paced_line.h"
 #include "tests/support/project_draft.h"
 #include "tests/support/testing.h"
 
@@ -364,6 +365,63 @@ TEST_F(RunnerProgram, ARepeatedReplyOnASerialLineReachesNoOtherRange)
                 << request.bytes.toHex(' ').toStdString();
         }
     }
+}
+
+// A Modbus RTU PLC on channel 2, behind a line at 9600 baud, 8N1, answers 5 ms after each request.
+// Ten ranges of five registers at 300 ms: each exchange takes 24 ms on the line, and with the 5 ms
+// and the gap between frames the line allows a round of all ten in 327 ms. Once the PLC sends each
+// reply again 20 ms after it, a copy taken for another range's reply would show on the PLC of
+// channel 1, to which steps copy the first register of every range.
+TEST_F(RunnerProgram, AHealthySerialLineIsReadAtItsPaceAndOneThatRepeatsShowsNoOtherRangesValue)
+{
+    using namespace std::chrono_literals;
+    constexpr int kRanges = 10;
+    ModbusServer serial{Wire::Serial};
+    auto& channel = static_cast<ChannelInfoSerialPort&>(
+        serial.AddChannelTo(GetChannelInfoManager(), PlcType::Modbus));
+    channel.adapter.parity = ParityFlag::None;
+    channel.adapter.dataBits = DataBitsFlag::Eight;
+    serial.PlugIn(2, m_folder.Path());
+    PacedLine line(serial, 9600, 5ms);
+    m_page.Poll(u"1.1.R[40101~40110]");
+    for (int range = 0; range < kRanges; ++range) {
+        serial.Set(kRegisters, 10 * range, 1000 + range);
+        m_page.Poll(u"2.1.R[%1~%2]"_s.arg(40001 + 10 * range).arg(40005 + 10 * range));
+        m_page.script.steps.push_back(
+            MakeRung(u"1"_s, LdElementType::Function,
+                     u"Move 2.1.R%1 1.1.R%2"_s.arg(40001 + 10 * range).arg(40101 + range)));
+    }
+    Start();
+
+    // The median interval at which a range is read, once the line has earned the gap.
+    ASSERT_TRUE(WaitUntil([&] { return serial.RequestCount() >= 20 * kRanges; }));
+    std::map<QByteArray, std::vector<std::chrono::steady_clock::time_point>> reads;
+    const std::vector<PeerRequest> requests = serial.Requests();
+    for (std::size_t i = 6 * kRanges; i < requests.size(); ++i)
+        reads[requests[i].bytes.sliced(2, 2)].push_back(requests[i].time);
+    std::vector<std::chrono::steady_clock::duration> intervals;
+    for (const auto& [range, times] : reads) {
+        for (std::size_t i = 1; i < times.size(); ++i)
+            intervals.push_back(times[i] - times[i - 1]);
+    }
+    ASSERT_EQ(reads.size(), kRanges);
+    std::ranges::nth_element(intervals, intervals.begin() + std::ssize(intervals) / 2);
+    EXPECT_LE(intervals[intervals.size() / 2], 360ms);
+
+    line.CopyReplies(20ms);
+    const std::size_t healthy = line.Deliveries().size();
+    EXPECT_TRUE(WaitUntil([&] { return line.Deliveries().size() >= healthy + 60; }));
+    std::map<int, bool> showsAnother; // by range
+    int wrongValues = 0;
+    for (const PeerRequest& request : m_plc.Requests()) {
+        const int range = AccessOf(request).address - 100;
+        if (!AccessOf(request).write || range < 0 || range >= kRanges)
+            continue;
+        const int value = request.bytes.right(2).toHex().toInt(nullptr, 16);
+        const bool wrong = value != 0 && value != 1000 + range;
+        wrongValues += wrong && !std::exchange(showsAnother[range], wrong);
+    }
+    EXPECT_LE(wrongValues, 1);
 }
 
 TEST_F(RunnerProgram, HeldButtonIsReleasedWhenAMenuTakesTheMouse)
