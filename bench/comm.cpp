@@ -1,5 +1,6 @@
 #include "runner/comm/communication.h"
 #include "tests/support/peers/modbus_server.h"
+#include "tests/support/peers/paced_line.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,15 +124,16 @@ void WriteLatency(benchmark::State& state)
 }
 BENCHMARK(WriteLatency)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-// One RTU terminal that polls ten ranges as fast as it may, through a line that carries each byte
-// in the time that it takes at the speed set. Beside it, what the line could carry at most.
+// One RTU terminal that polls ten ranges as fast as it may, through a line that passes each frame
+// on once it would have crossed at the speed set, measured once the line has earned the gap
+// between frames. Beside it, what the line could carry at most.
 void SerialPolling(benchmark::State& state)
 {
     const int baud = static_cast<int>(state.range(0));
     constexpr int kRanges = 10;
-    constexpr int kBitsPerByte = 10; // a start bit, eight data bits and a stop bit
+    constexpr std::size_t kEarning = 4 * kRanges; // requests
     ModbusServer plc(Wire::Serial);
-    plc.HoldReplies(true);
+    const PacedLine line(plc, baud, 0us);
 
     ChannelInfoManager channels;
     auto& serial = static_cast<ChannelInfoSerialPort&>(plc.AddChannelTo(channels, PlcType::Modbus));
@@ -143,39 +145,22 @@ void SerialPolling(benchmark::State& state)
     for (int range = 0; range < kRanges; ++range)
         comm.AddMonitorTasks({{serial.id, 1, "R", 40001 + 10 * range, 5, 0}}, MonitorScope::Page);
 
-    // The reply leaves once the request and the reply would both have crossed the line.
-    const auto onTheWire = [&](const PeerRequest& request) {
-        const auto bytes = request.bytes.size() + request.reply.size();
-        return std::chrono::microseconds(bytes * kBitsPerByte * 1'000'000 / baud);
-    };
-    std::atomic<bool> done = false;
-    const std::jthread line([&] {
-        for (int answered = 0; !done;) {
-            const std::vector<PeerRequest> requests = plc.Requests();
-            for (; answered < std::ssize(requests); ++answered) {
-                std::this_thread::sleep_until(requests[answered].time
-                                              + onTheWire(requests[answered]));
-                plc.Send(requests[answered].reply);
-            }
-            std::this_thread::sleep_for(100us);
-        }
-    });
-
     comm.StartChannelThreads();
+    if (!plc.AwaitRequest(kEarning, Clock::now() + 30s)) {
+        state.SkipWithError("the line did not carry enough requests to earn the gap");
+        return;
+    }
     for (auto _ : state)
         std::this_thread::sleep_for(5s);
     comm.CloseChannels();
-    done = true;
 
     const std::vector<PeerRequest> requests = plc.Requests();
-    if (requests.size() < 2) {
-        state.SkipWithError("nothing was measured");
-        return;
-    }
     using Seconds = std::chrono::duration<double>;
-    const Seconds span = requests.back().time - requests.front().time;
-    state.counters["requests_per_s"] = static_cast<double>(requests.size() - 1) / span.count();
-    state.counters["line_limit_per_s"] = 1 / Seconds(onTheWire(requests.back())).count();
+    const Seconds span = requests.back().time - requests[kEarning].time;
+    const auto bytes = requests.back().bytes.size() + requests.back().reply.size();
+    state.counters["requests_per_s"] =
+        static_cast<double>(requests.size() - 1 - kEarning) / span.count();
+    state.counters["line_limit_per_s"] = 1 / Seconds(bytes * line.CharacterTime()).count();
 }
 BENCHMARK(SerialPolling)
     ->ArgName("baud")
