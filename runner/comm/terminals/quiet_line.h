@@ -37,8 +37,9 @@ private:
 /// what arrives before then answers nothing and is thrown away.
 ///
 /// How long is long enough depends on how far the line can be trusted. A serial line starts with a
-/// silence after each reply that outlasts any copy of it, and earns the gap between frames alone
-/// by carrying many replies each no sooner than its speed allows, with nothing heard out of turn.
+/// silence after each reply that outlasts a copy sent soon after it, and earns the gap between
+/// frames alone by carrying many replies, each no sooner than its speed allows, and nothing out of
+/// turn.
 /// Once earned, a reply sooner than that answers nothing: it must be a copy of the last one. Such a
 /// copy, or bytes out of turn, take the gap away for good. A port that passes replies on faster
 /// than its speed, as a pseudo-terminal does, so never earns it.
