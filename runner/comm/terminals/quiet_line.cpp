@@ -47,13 +47,8 @@ QuietLine::QuietLine(Need need, std::chrono::microseconds characterTime, const T
 void QuietLine::OnHeard(TurnClock::Clock::time_point now)
 {
     m_heard = now;
-    if (m_isRequestOut || m_trust == Trust::None)
-        return;
-    // The bytes may be a copy of the last reply, which the long silence would have outlasted.
-    const bool wasEarned = m_trust == Trust::Earned;
-    m_trust = Trust::None;
-    if (wasEarned)
-        m_needed = std::max(m_needed, SilenceAfterReply());
+    if (!m_isRequestOut)
+        Distrust();
 }
 
 void QuietLine::OnRequest(std::ptrdiff_t bytes)
@@ -66,10 +61,11 @@ void QuietLine::OnRequest(std::ptrdiff_t bytes)
 bool QuietLine::AfterReply(std::ptrdiff_t bytes)
 {
     if (m_trust != Trust::None && CameTooSoon(bytes)) {
-        // Before the line has earned the gap, it is believed as the long silence lets it be.
-        const bool wasEarned = m_trust == Trust::Earned;
-        m_trust = Trust::None;
-        if (wasEarned)
+        // A line that has shown that it keeps to its speed cannot have carried the reply yet. One
+        // that is still proving it is believed, as the long silence lets it be.
+        const bool keepsToItsSpeed = m_trust != Trust::Proving;
+        Distrust();
+        if (keepsToItsSpeed)
             return false;
     } else if (m_trust == Trust::Proving && ++m_timelyReplies == kRepliesToEarn) {
         m_trust = Trust::Earned;
@@ -84,6 +80,17 @@ void QuietLine::AfterLoss(std::chrono::milliseconds owedFor)
 {
     m_isRequestOut = false;
     Await(owedFor + kQuietAfterLoss);
+}
+
+void QuietLine::Distrust()
+{
+    if (m_trust == Trust::Proving) {
+        m_trust = Trust::None;
+    } else if (m_trust == Trust::Earned) {
+        // The bytes may be a copy of the last reply, which the long silence would have outlasted.
+        m_trust = Trust::Lost;
+        m_needed = std::max(m_needed, SilenceAfterReply());
+    }
 }
 
 // Both frames cross the line, one after the other, before the reply is whole.

@@ -41,8 +41,9 @@ private:
 /// frames alone by carrying many replies, each no sooner than its speed allows, and nothing out of
 /// turn.
 /// Once earned, a reply sooner than that answers nothing: it must be a copy of the last one. Such a
-/// copy, or bytes out of turn, take the gap away for good. A port that passes replies on faster
-/// than its speed, as a pseudo-terminal does, so never earns it.
+/// copy, or bytes out of turn, take the gap away for good, though replies are still judged by the
+/// line's speed. A port that passes replies on faster than its speed, as a pseudo-terminal does,
+/// so never earns it.
 class QuietLine {
 public:
     enum class Need : bool {
@@ -78,9 +79,11 @@ private:
     enum class Trust {
         Proving, ///< replies are believed, but followed by the long silence
         Earned,  ///< only the gap between frames follows a reply
+        Lost,    ///< the line keeps to its speed, but talks out of turn: the long silence again
         None,    ///< for the rest of the run, or for want of a speed to judge by
     };
 
+    void Distrust();
     bool CameTooSoon(std::ptrdiff_t replyBytes) const;
     std::chrono::microseconds SilenceAfterReply() const;
     void Await(std::chrono::microseconds silence);

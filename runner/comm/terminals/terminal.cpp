@@ -1,5 +1,6 @@
 #include "runner/comm/terminals/terminal.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tessaro::runner {
@@ -231,13 +232,25 @@ void RnTerm::TerminalReceive()
         : m_protocol->ParseRead(received, m_exchange->target);
     if (reply.verdict == Verdict::Incomplete)
         return;
-    if (reply.verdict != Verdict::Garbled && !m_quiet.AfterReply(received.size())) {
-        // Sooner than the line could have carried it: a copy of an earlier reply.
+    if (reply.verdict != Verdict::Garbled && !AnswersTheRequest(received)) {
         received.clear();
         return;
     }
     Finish(reply);
     m_onExchangeEnded();
+}
+
+// A whole frame that comes sooner than the line could have carried the reply answers an earlier
+// request, and so does a copy of it that comes later, in the time a reply could take.
+bool RnTerm::AnswersTheRequest(const QByteArray& frame)
+{
+    std::vector<QByteArray>& early = m_exchange->early;
+    if (std::ranges::find(early, frame) != early.end())
+        return false;
+    if (m_quiet.AfterReply(frame.size()))
+        return true;
+    early.push_back(frame);
+    return false;
 }
 
 void RnTerm::Finish(const Reply& reply)

@@ -56,6 +56,7 @@ private:
         TaskMonitorData* reader = nullptr; ///< null as well once the task has been removed
         std::chrono::milliseconds busy{};
         QByteArray received;
+        std::vector<QByteArray> early; ///< whole frames that came too soon to answer it
     };
 
     struct TaskReconnect {
@@ -74,6 +75,7 @@ private:
     void Send(const QByteArray& frame, Exchange exchange);
 
     void TerminalReceive();
+    bool AnswersTheRequest(const QByteArray& frame);
     void Finish(const Reply& reply);
 
     const int m_id;

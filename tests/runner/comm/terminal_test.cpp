@@ -365,6 +365,40 @@ TEST(LineSpeed, ACopyOrBytesOutOfTurnTakeTheGapAwayForGood)
     }
 }
 
+// A line that starts repeating its replies once it has earned the gap, and sends a copy ahead of
+// the true reply: the first copy cannot be told from a reply, but once a reply has come too soon,
+// neither it nor a copy of it is taken for the request that is out, nor for any later one.
+TEST(LineSpeed, AfterAReplyTooSoonNeitherItNorACopyOfItIsTaken)
+{
+    PacedRig line;
+    line.Silences(29, 30ms);
+    line.Answer(30ms);
+    EXPECT_EQ(line.Silence(), kGapBetweenFrames);
+    EXPECT_TRUE(line.rig.IsQuietFor(30ms));
+    line.plc.Send(line.previous.reply); // a copy, in the time a reply could take
+    line.rig.AwaitVerdict();
+
+    EXPECT_EQ(line.Silence(), kGapBetweenFrames);
+    const QByteArray late = line.previous.reply; // the true reply to the request before
+    line.plc.Send(late);
+    EXPECT_TRUE(WaitUntil([&] { return line.plc.IsDelivered(); }));
+    EXPECT_TRUE(line.rig.IsQuietFor(30ms));
+    line.plc.Send(late); // its copy
+    EXPECT_TRUE(WaitUntil([&] { return line.plc.IsDelivered(); }));
+    line.Answer(0ms);
+
+    const bool asksFirst = line.request.bytes.at(3) == 0; // the register's low byte
+    EXPECT_EQ(line.rig.Variable(asksFirst ? u"R40001"_s : u"R40011"_s)->Read16(),
+              asksFirst ? 1000 : 1010);
+    EXPECT_EQ(line.Silence(), kLongSilence);
+
+    // The line has kept to its speed, so what comes sooner than it allows is still no reply.
+    line.plc.Send(line.previous.reply);
+    EXPECT_TRUE(WaitUntil([&] { return line.plc.IsDelivered(); }));
+    line.Answer(30ms);
+    EXPECT_TRUE(line.ShowsEachRangesValue());
+}
+
 // Bytes that the terminal has not heard, from before its first request.
 TEST_F(Terminal, WhatWaitsOnTheLineIsDroppedBeforeARequest)
 {
