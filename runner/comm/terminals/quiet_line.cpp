@@ -26,6 +26,10 @@ constexpr int kRepliesToEarn = 30;
 // The clocks of the two ends of a line that frames its characters at all differ by less than this.
 constexpr int kClockTolerancePercent = 5;
 
+// Of the time that the PLC took to answer at its quickest, in percent, what a reply must take at
+// least: PLCs answer at the end of a scan, which takes longer at one time than another.
+constexpr int kShareOfQuickestAnswer = 50;
+
 // A reply that comes this long after its request has timed out is still thrown away.
 constexpr std::chrono::milliseconds kQuietAfterLoss{1000};
 
@@ -67,8 +71,11 @@ bool QuietLine::AfterReply(std::ptrdiff_t bytes)
         Distrust();
         if (keepsToItsSpeed)
             return false;
-    } else if (m_trust == Trust::Proving && ++m_timelyReplies == kRepliesToEarn) {
-        m_trust = Trust::Earned;
+    } else if (m_trust == Trust::Proving) {
+        const TurnClock::Clock::duration answer = m_heard - m_asked - Crossing(bytes);
+        m_quickestAnswer = std::clamp(answer, answer.zero(), m_quickestAnswer);
+        if (++m_timelyReplies == kRepliesToEarn)
+            m_trust = Trust::Earned;
     }
     m_isRequestOut = false;
     m_replyBytes = bytes;
@@ -94,10 +101,19 @@ void QuietLine::Distrust()
 }
 
 // Both frames cross the line, one after the other, before the reply is whole.
+std::chrono::microseconds QuietLine::Crossing(std::ptrdiff_t replyBytes) const
+{
+    return (m_requestBytes + replyBytes) * m_characterTime;
+}
+
+// Once the line has proven itself, the PLC is also given no less than half the time it took to
+// answer at its quickest while it did: a copy may come after the line's time, but before the reply
+// of a PLC that takes a while.
 bool QuietLine::CameTooSoon(std::ptrdiff_t replyBytes) const
 {
-    const std::chrono::microseconds crossing = (m_requestBytes + replyBytes) * m_characterTime;
-    return (m_heard - m_asked) * 100 < crossing * (100 - kClockTolerancePercent);
+    const auto answer = m_trust == Trust::Proving ? m_quickestAnswer.zero() : m_quickestAnswer;
+    return (m_heard - m_asked) * 100
+        < Crossing(replyBytes) * (100 - kClockTolerancePercent) + answer * kShareOfQuickestAnswer;
 }
 
 std::chrono::microseconds QuietLine::SilenceAfterReply() const

@@ -39,11 +39,11 @@ private:
 /// How long is long enough depends on how far the line can be trusted. A serial line starts with a
 /// silence after each reply that outlasts a copy sent soon after it, and earns the gap between
 /// frames alone by carrying many replies, each no sooner than its speed allows, and nothing out of
-/// turn.
-/// Once earned, a reply sooner than that answers nothing: it must be a copy of the last one. Such a
-/// copy, or bytes out of turn, take the gap away for good, though replies are still judged by the
-/// line's speed. A port that passes replies on faster than its speed, as a pseudo-terminal does,
-/// so never earns it.
+/// turn. Once earned, a reply that is whole before its request and itself could have crossed the
+/// line, and the PLC have answered in half the time that it took at its quickest while the line
+/// proved itself, answers nothing: it must be a copy of an earlier one. Such a copy, or bytes out
+/// of turn, take the gap away for good, though replies are still judged so. A port that passes
+/// replies on faster than its speed, as a pseudo-terminal does, so never earns it.
 class QuietLine {
 public:
     enum class Need : bool {
@@ -84,6 +84,7 @@ private:
     };
 
     void Distrust();
+    std::chrono::microseconds Crossing(std::ptrdiff_t replyBytes) const;
     bool CameTooSoon(std::ptrdiff_t replyBytes) const;
     std::chrono::microseconds SilenceAfterReply() const;
     void Await(std::chrono::microseconds silence);
@@ -93,6 +94,8 @@ private:
     const TurnClock& m_clock;
     Trust m_trust;
     int m_timelyReplies = 0; // while proving
+    // Beyond the line's time, while proving: how soon the PLC answered at its quickest.
+    TurnClock::Clock::duration m_quickestAnswer = TurnClock::Clock::duration::max();
     bool m_isRequestOut = false;
     std::ptrdiff_t m_requestBytes = 0;
     std::ptrdiff_t m_replyBytes = 0;        // of the last reply

@@ -399,6 +399,22 @@ TEST(LineSpeed, AfterAReplyTooSoonNeitherItNorACopyOfItIsTaken)
     EXPECT_TRUE(line.ShowsEachRangesValue());
 }
 
+// A PLC that takes its time to answer: a copy that comes sooner than it has ever answered, though
+// the line could have carried it, is no reply either.
+TEST(LineSpeed, ACopySoonerThanThePlcEverAnsweredIsNoReply)
+{
+    PacedRig line;
+    line.Silences(29, 40ms);
+    line.Answer(40ms);
+    EXPECT_EQ(line.Silence(), kGapBetweenFrames);
+    EXPECT_TRUE(line.rig.IsQuietFor(20ms));
+    line.plc.Send(line.previous.reply);
+    EXPECT_TRUE(WaitUntil([&] { return line.plc.IsDelivered(); }));
+    line.Answer(20ms);
+    EXPECT_TRUE(line.ShowsEachRangesValue());
+    EXPECT_EQ(line.Silence(), kLongSilence);
+}
+
 // Bytes that the terminal has not heard, from before its first request.
 TEST_F(Terminal, WhatWaitsOnTheLineIsDroppedBeforeARequest)
 {
