@@ -106,12 +106,13 @@ std::chrono::microseconds QuietLine::Crossing(std::ptrdiff_t replyBytes) const
     return (m_requestBytes + replyBytes) * m_characterTime;
 }
 
-// Once the line has proven itself, the PLC is also given no less than half the time it took to
-// answer at its quickest while it did: a copy may come after the line's time, but before the reply
-// of a PLC that takes a while.
+// While the line has the gap, the PLC is also given no less than half the time it took to answer
+// at its quickest while the line proved itself: a copy may come after the line's time, but before
+// the reply of a PLC that takes a while. Without the gap, the long silence keeps such copies away,
+// and a PLC that has become quicker is not taken for one that repeats itself.
 bool QuietLine::CameTooSoon(std::ptrdiff_t replyBytes) const
 {
-    const auto answer = m_trust == Trust::Proving ? m_quickestAnswer.zero() : m_quickestAnswer;
+    const auto answer = m_trust == Trust::Earned ? m_quickestAnswer : m_quickestAnswer.zero();
     return (m_heard - m_asked) * 100
         < Crossing(replyBytes) * (100 - kClockTolerancePercent) + answer * kShareOfQuickestAnswer;
 }

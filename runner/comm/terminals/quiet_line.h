@@ -42,8 +42,8 @@ private:
 /// turn. Once earned, a reply that is whole before its request and itself could have crossed the
 /// line, and the PLC have answered in half the time that it took at its quickest while the line
 /// proved itself, answers nothing: it must be a copy of an earlier one. Such a copy, or bytes out
-/// of turn, take the gap away for good, though replies are still judged so. A port that passes
-/// replies on faster than its speed, as a pseudo-terminal does, so never earns it.
+/// of turn, take the gap away for good, though replies are still judged by the line's speed. A port
+/// that passes replies on faster than its speed, as a pseudo-terminal does, so never earns it.
 class QuietLine {
 public:
     enum class Need : bool {

@@ -413,6 +413,10 @@ TEST(LineSpeed, ACopySoonerThanThePlcEverAnsweredIsNoReply)
     line.Answer(20ms);
     EXPECT_TRUE(line.ShowsEachRangesValue());
     EXPECT_EQ(line.Silence(), kLongSilence);
+
+    // Without the gap, the PLC may answer as soon as the line lets it.
+    line.Answer(16ms);
+    EXPECT_EQ(line.Silence(), kLongSilence);
 }
 
 // Bytes that the terminal has not heard, from before its first request.
