@@ -261,6 +261,10 @@ TEST_F(LostReplies, OneInTwentyLeavesMostOfThePollingAlone)
 // and 7 back, which take 15.6 ms on the line, or 14.8 ms if its clock is 5 % fast. The test keeps
 // the time, in turns of a millisecond after each reply. Two ranges whose replies differ only in
 // their values are read in turn.
+// 50 ms and the reply's 7.3 ms of silence, or the gap between frames: 3.5 characters, 3.6 ms.
+constexpr int kLongSilence = 58;
+constexpr int kGapBetweenFrames = 4;
+
 struct PacedRig {
     PacedRig()
     {
@@ -280,6 +284,34 @@ struct PacedRig {
         }
         plc.Send(request.reply);
         rig.AwaitVerdict();
+    }
+
+    // The line earns the gap with thirty replies so long after their requests.
+    void Earn(std::chrono::milliseconds after)
+    {
+        Silences(29, after);
+        Answer(after);
+    }
+
+    // ... and the next request goes out after the gap alone.
+    void EarnAndAsk(std::chrono::milliseconds after)
+    {
+        Earn(after);
+        EXPECT_EQ(Silence(), kGapBetweenFrames);
+    }
+
+    // A frame, once the terminal has fetched it.
+    void Deliver(const QByteArray& frame)
+    {
+        plc.Send(frame);
+        EXPECT_TRUE(WaitUntil([&] { return plc.IsDelivered(); }));
+    }
+
+    // A copy of the last reply, so long after the request that is out.
+    void Copy(std::chrono::milliseconds after)
+    {
+        EXPECT_TRUE(rig.IsQuietFor(after));
+        Deliver(previous.reply);
     }
 
     // The milliseconds of silence until the next request, which is then the one out.
@@ -317,10 +349,6 @@ struct PacedRig {
     PeerRequest previous;
 };
 
-// 50 ms and the reply's 7.3 ms of silence, or the gap between frames: 3.5 characters, 3.6 ms.
-constexpr int kLongSilence = 58;
-constexpr int kGapBetweenFrames = 4;
-
 // Thirty replies no sooner than the line can carry them earn the gap.
 TEST(LineSpeed, OnlyALineThatKeepsToItsSpeedEarnsTheGapBetweenFrames)
 {
@@ -347,12 +375,10 @@ TEST(LineSpeed, ACopyOrBytesOutOfTurnTakeTheGapAwayForGood)
 {
     for (const bool copies : {true, false}) {
         PacedRig line;
-        line.Silences(29, 30ms);
-        line.Answer(30ms);
+        line.Earn(30ms);
         if (copies) {
             EXPECT_EQ(line.Silence(), kGapBetweenFrames);
-            line.plc.Send(line.previous.reply);
-            EXPECT_TRUE(WaitUntil([&] { return line.plc.IsDelivered(); }));
+            line.Copy(0ms);
             line.Answer(30ms);
             EXPECT_TRUE(line.ShowsEachRangesValue());
         } else {
@@ -371,20 +397,15 @@ TEST(LineSpeed, ACopyOrBytesOutOfTurnTakeTheGapAwayForGood)
 TEST(LineSpeed, AfterAReplyTooSoonNeitherItNorACopyOfItIsTaken)
 {
     PacedRig line;
-    line.Silences(29, 30ms);
-    line.Answer(30ms);
-    EXPECT_EQ(line.Silence(), kGapBetweenFrames);
-    EXPECT_TRUE(line.rig.IsQuietFor(30ms));
-    line.plc.Send(line.previous.reply); // a copy, in the time a reply could take
+    line.EarnAndAsk(30ms);
+    line.Copy(30ms); // in the time a reply could take
     line.rig.AwaitVerdict();
 
     EXPECT_EQ(line.Silence(), kGapBetweenFrames);
     const QByteArray late = line.previous.reply; // the true reply to the request before
-    line.plc.Send(late);
-    EXPECT_TRUE(WaitUntil([&] { return line.plc.IsDelivered(); }));
+    line.Deliver(late);
     EXPECT_TRUE(line.rig.IsQuietFor(30ms));
-    line.plc.Send(late); // its copy
-    EXPECT_TRUE(WaitUntil([&] { return line.plc.IsDelivered(); }));
+    line.Deliver(late); // its copy
     line.Answer(0ms);
 
     const bool asksFirst = line.request.bytes.at(3) == 0; // the register's low byte
@@ -393,8 +414,7 @@ TEST(LineSpeed, AfterAReplyTooSoonNeitherItNorACopyOfItIsTaken)
     EXPECT_EQ(line.Silence(), kLongSilence);
 
     // The line has kept to its speed, so what comes sooner than it allows is still no reply.
-    line.plc.Send(line.previous.reply);
-    EXPECT_TRUE(WaitUntil([&] { return line.plc.IsDelivered(); }));
+    line.Copy(0ms);
     line.Answer(30ms);
     EXPECT_TRUE(line.ShowsEachRangesValue());
 }
@@ -404,12 +424,8 @@ TEST(LineSpeed, AfterAReplyTooSoonNeitherItNorACopyOfItIsTaken)
 TEST(LineSpeed, ACopySoonerThanThePlcEverAnsweredIsNoReply)
 {
     PacedRig line;
-    line.Silences(29, 40ms);
-    line.Answer(40ms);
-    EXPECT_EQ(line.Silence(), kGapBetweenFrames);
-    EXPECT_TRUE(line.rig.IsQuietFor(20ms));
-    line.plc.Send(line.previous.reply);
-    EXPECT_TRUE(WaitUntil([&] { return line.plc.IsDelivered(); }));
+    line.EarnAndAsk(40ms);
+    line.Copy(20ms);
     line.Answer(20ms);
     EXPECT_TRUE(line.ShowsEachRangesValue());
     EXPECT_EQ(line.Silence(), kLongSilence);
