@@ -192,6 +192,26 @@ LdStep Rung(const char* condition, LdElementType type, const char* output)
     return MakeRung(QString::fromUtf8(condition), type, QString::fromUtf8(output));
 }
 
+// A falling edge inside a ring of junctions, whose power comes through the closed contact a in
+// every scan: its coil C5 must never come on. Steps count the scans into R40003.
+TEST_F(RunnerProgram, AnEdgeInARingOfJunctionsFiresOnlyWhenItsPowerChanges)
+{
+    m_page.script.steps.push_back(OnThePlc({" - A|- -| ", "     a|v 0", " - a -"}, 5));
+    m_page.script.steps.push_back(MakeRung(u"1"_s, LdElementType::Function, u"+ @D2 1 @D2"_s));
+    m_page.script.steps.push_back(
+        MakeRung(u"1"_s, LdElementType::Function, u"Move @D2 1.1.R40003"_s));
+    m_plc.Set(kCoils, 0, 1);
+    Start();
+
+    EXPECT_TRUE(WaitUntil([&] { return m_plc.Get(kRegisters, 2) >= 10; }));
+    for (const PeerRequest& request : m_plc.Requests()) {
+        if (AccessOf(request) == Access{.write = true, .address = 4}) {
+            EXPECT_EQ(request.bytes.at(10), 0) << request.bytes.toHex(' ').toStdString();
+        }
+    }
+    EXPECT_EQ(m_plc.Get(kCoils, 4), 0);
+}
+
 TEST_F(RunnerProgram, StepsWaitForTheFirstReply)
 {
     using enum LdElementType;
