@@ -387,61 +387,107 @@ TEST_F(RunnerProgram, ARepeatedReplyOnASerialLineReachesNoOtherRange)
     }
 }
 
-// A Modbus RTU PLC on channel 2, behind a line at 9600 baud, 8N1, answers 5 ms after each request.
-// Ten ranges of five registers at 300 ms: each exchange takes 24 ms on the line, and with the 5 ms
-// and the gap between frames the line allows a round of all ten in 327 ms. Once the PLC sends each
-// reply again 20 ms after it, a copy taken for another range's reply would show on the PLC of
-// channel 1, to which steps copy the first register of every range.
+// A Modbus RTU PLC on channel 2, behind a line at 9600 baud, 8N1, that answers 5 ms after each
+// request, for ten ranges of five registers: a new one for each try.
+struct PacedPlc {
+    static constexpr int kRanges = 10;
+
+    explicit PacedPlc(const QString& programDir)
+    {
+        plc.PlugIn(2, programDir);
+        for (int range = 0; range < kRanges; ++range)
+            plc.Set(kRegisters, 10 * range, 1000 + range);
+    }
+
+    ModbusServer plc{Wire::Serial};
+    PacedLine line{plc, 9600, std::chrono::milliseconds(5)};
+};
+
+// Once the line has earned it, only the gap between frames, 3.65 ms, follows each reply before the
+// next request, not the long silence of 50 ms and the reply's 15.6 ms; load can only lengthen
+// either. Once the PLC sends each reply again 20 ms after it, a copy taken for another range's
+// reply would show on the PLC of channel 1, to which steps copy the first register of every range.
+//
+// Both rest on the line model keeping the line's time: starved of the processor, it hands frames
+// over late and in bunches, and what Runner makes of them tells nothing. Once the gap is lost, a
+// copy would have to come 30 ms late to be heard after the next request at all, so a try in which
+// the model handed a frame over more than 20 ms late is made again in a fresh Runner, and the test
+// fails when no try could judge.
 TEST_F(RunnerProgram, AHealthySerialLineIsReadAtItsPaceAndOneThatRepeatsShowsNoOtherRangesValue)
 {
     using namespace std::chrono_literals;
-    constexpr int kRanges = 10;
-    ModbusServer serial{Wire::Serial};
+    using Clock = PacedLine::Clock;
+    constexpr int kRanges = PacedPlc::kRanges;
+    constexpr auto kKeepsTime = 20ms;
+    constexpr int kTries = 3;
+    std::optional<PacedPlc> serial(std::in_place, m_folder.Path());
     auto& channel = static_cast<ChannelInfoSerialPort&>(
-        serial.AddChannelTo(GetChannelInfoManager(), PlcType::Modbus));
+        serial->plc.AddChannelTo(GetChannelInfoManager(), PlcType::Modbus));
     channel.adapter.parity = ParityFlag::None;
     channel.adapter.dataBits = DataBitsFlag::Eight;
-    serial.PlugIn(2, m_folder.Path());
-    PacedLine line(serial, 9600, 5ms);
     m_page.Poll(u"1.1.R[40101~40110]");
     for (int range = 0; range < kRanges; ++range) {
-        serial.Set(kRegisters, 10 * range, 1000 + range);
         m_page.Poll(u"2.1.R[%1~%2]"_s.arg(40001 + 10 * range).arg(40005 + 10 * range));
         m_page.script.steps.push_back(
             MakeRung(u"1"_s, LdElementType::Function,
                      u"Move 2.1.R%1 1.1.R%2"_s.arg(40001 + 10 * range).arg(40101 + range)));
     }
-    Start();
+    m_draft.Save();
 
-    // The median interval at which a range is read, once the line has earned the gap.
-    ASSERT_TRUE(WaitUntil([&] { return serial.RequestCount() >= 20 * kRanges; }));
-    std::map<QByteArray, std::vector<std::chrono::steady_clock::time_point>> reads;
-    const std::vector<PeerRequest> requests = serial.Requests();
-    for (std::size_t i = 6 * kRanges; i < requests.size(); ++i)
-        reads[requests[i].bytes.sliced(2, 2)].push_back(requests[i].time);
-    std::vector<std::chrono::steady_clock::duration> intervals;
-    for (const auto& [range, times] : reads) {
-        for (std::size_t i = 1; i < times.size(); ++i)
-            intervals.push_back(times[i] - times[i - 1]);
-    }
-    ASSERT_EQ(reads.size(), kRanges);
-    std::ranges::nth_element(intervals, intervals.begin() + std::ssize(intervals) / 2);
-    EXPECT_LE(intervals[intervals.size() / 2], 360ms);
+    Clock::duration leastLate = Clock::duration::max(); // of the tries that could not judge
+    const auto keptTime = [&](Clock::time_point since) {
+        const Clock::duration late = serial->line.WorstLatenessSince(since);
+        if (late > kKeepsTime)
+            leastLate = std::min(leastLate, late);
+        return late <= kKeepsTime;
+    };
+    for (int tries = 1; tries <= kTries; ++tries) {
+        if (tries > 1) {
+            m_runner->Terminate();
+            serial.reset();
+            serial.emplace(m_folder.Path());
+            m_plc.TakeRequests();
+        }
+        PacedLine& line = serial->line;
+        const Clock::time_point start = Clock::now();
+        LaunchAndWaitForPage();
 
-    line.CopyReplies(20ms);
-    const std::size_t healthy = line.Deliveries().size();
-    EXPECT_TRUE(WaitUntil([&] { return line.Deliveries().size() >= healthy + 60; }));
-    std::map<int, bool> showsAnother; // by range
-    int wrongValues = 0;
-    for (const PeerRequest& request : m_plc.Requests()) {
-        const int range = AccessOf(request).address - 100;
-        if (!AccessOf(request).write || range < 0 || range >= kRanges)
+        // The silence from each reply's delivery to the next request, from the 60th on.
+        const bool healthy = WaitUntil([&] { return line.Deliveries().size() >= 20 * kRanges; });
+        const std::vector<PeerRequest> requests = serial->plc.Requests();
+        const std::vector<Clock::time_point> deliveries = line.Deliveries();
+        if (!keptTime(start))
             continue;
-        const int value = request.bytes.right(2).toHex().toInt(nullptr, 16);
-        const bool wrong = value != 0 && value != 1000 + range;
-        wrongValues += wrong && !std::exchange(showsAnother[range], wrong);
+        ASSERT_TRUE(healthy);
+        std::vector<Clock::duration> silences;
+        for (std::size_t i = 6 * kRanges; i + 1 < requests.size() && i < deliveries.size(); ++i)
+            silences.push_back(requests[i + 1].time - deliveries[i]);
+        std::ranges::nth_element(silences, silences.begin() + std::ssize(silences) / 2);
+        ASSERT_LE(silences[silences.size() / 2], 25ms);
+
+        line.CopyReplies(20ms);
+        const Clock::time_point copying = Clock::now();
+        const bool copied =
+            WaitUntil([&] { return line.Deliveries().size() >= deliveries.size() + 60; });
+        if (!keptTime(copying))
+            continue;
+        ASSERT_TRUE(copied);
+        std::map<int, bool> showsAnother; // by range
+        int wrongValues = 0;
+        for (const PeerRequest& request : m_plc.Requests()) {
+            const int range = AccessOf(request).address - 100;
+            if (!AccessOf(request).write || range < 0 || range >= kRanges)
+                continue;
+            const int value = request.bytes.right(2).toHex().toInt(nullptr, 16);
+            const bool wrong = value != 0 && value != 1000 + range;
+            wrongValues += wrong && !std::exchange(showsAnother[range], wrong);
+        }
+        EXPECT_LE(wrongValues, 1);
+        return;
     }
-    EXPECT_LE(wrongValues, 1);
+    FAIL() << "In each of " << kTries << " tries the line model handed a frame over at least "
+           << std::chrono::duration<double, std::milli>(leastLate).count()
+           << " ms late: the machine is too busy to judge the line";
 }
 
 TEST_F(RunnerProgram, HeldButtonIsReleasedWhenAMenuTakesTheMouse)

@@ -28,6 +28,17 @@ std::vector<PacedLine::Clock::time_point> PacedLine::Deliveries() const
     return m_deliveries;
 }
 
+PacedLine::Clock::duration PacedLine::WorstLatenessSince(Clock::time_point since) const
+{
+    const std::lock_guard lock(m_mutex);
+    Clock::duration worst{};
+    for (const auto& [sent, lateness] : m_lateness) {
+        if (sent >= since)
+            worst = std::max(worst, lateness);
+    }
+    return worst;
+}
+
 // The PLC begins a frame when it means to, or once the line is free; the frame reaches the
 // system when its last byte is through.
 void PacedLine::Run(const std::stop_token& stop)
@@ -60,6 +71,7 @@ void PacedLine::Run(const std::stop_token& stop)
             const Clock::time_point sent = Clock::now();
             m_plc.Send(frame.bytes);
             const std::lock_guard lock(m_mutex);
+            m_lateness.emplace_back(sent, sent - through);
             if (!frame.isCopy)
                 m_deliveries.push_back(sent);
             if (m_copyDelay && !frame.isCopy)

@@ -25,6 +25,10 @@ public:
     /// When the reply to each request, not its copy, reached the system.
     std::vector<Clock::time_point> Deliveries() const;
 
+    /// How late it handed a frame over at worst, of those it handed over since a time. Starved of
+    /// the processor, it hands frames over late and in bunches: it no longer keeps the line's time.
+    Clock::duration WorstLatenessSince(Clock::time_point since) const;
+
 private:
     struct Frame {
         QByteArray bytes;
@@ -40,6 +44,7 @@ private:
     mutable std::mutex m_mutex;
     std::optional<std::chrono::milliseconds> m_copyDelay;
     std::vector<Clock::time_point> m_deliveries;
+    std::vector<std::pair<Clock::time_point, Clock::duration>> m_lateness; // by frame handed over
 
     std::jthread m_thread; // last, so that it ends first
 };
