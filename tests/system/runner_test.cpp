@@ -343,7 +343,9 @@ TEST_F(RunnerProgram, StepsOnATerminalThatDidNotOpenNeverAct)
 
 // A Modbus RTU PLC on channel 2 sends every reply twice, the copy 40 ms after it. A step copies
 // the second range's first register to the PLC of channel 1, so a copy taken for the second range's
-// reply would show there as the first range's value.
+// reply would show there as the first range's value. The replies are long, so the silence that
+// must follow each (50 ms, and the reply's 89 ms on the line) outlasts its copy by 78 ms even when
+// a busy machine sends that 20 ms late.
 TEST_F(RunnerProgram, ARepeatedReplyOnASerialLineReachesNoOtherRange)
 {
     using namespace std::chrono_literals;
@@ -353,12 +355,13 @@ TEST_F(RunnerProgram, ARepeatedReplyOnASerialLineReachesNoOtherRange)
     serial.PlugIn(2, m_folder.Path());
     serial.Set(kRegisters, 0, 1000);
     serial.Set(kRegisters, 100, 2000);
-    m_page.Poll(u"2.1.R[40001~40005]");
-    m_page.Poll(u"2.1.R[40101~40105]");
+    m_page.Poll(u"2.1.R[40001~40040]");
+    m_page.Poll(u"2.1.R[40101~40140]");
     m_page.Poll(u"1.1.R[40012~40012]");
     m_page.script.steps.push_back(Rung("1", LdElementType::Function, "Move 2.1.R40101 1.1.R40012"));
 
-    // A copy that the line is too slow to send in time is left out.
+    // A copy that the line is too slow to send in time is left out. The time runs from before the
+    // reply, so a reply sent late brings its copy nearer, never further.
     serial.HoldReplies(true);
     std::atomic<int> copies = 0;
     const std::jthread line([&](const std::stop_token& stop) {
@@ -368,10 +371,10 @@ TEST_F(RunnerProgram, ARepeatedReplyOnASerialLineReachesNoOtherRange)
                 continue;
             }
             const QByteArray reply = serial.Requests()[answered++].reply;
-            serial.Send(reply);
             const Clock::time_point sent = Clock::now();
+            serial.Send(reply);
             std::this_thread::sleep_until(sent + 40ms);
-            if (Clock::now() - sent < 45ms) {
+            if (Clock::now() - sent < 60ms) {
                 serial.Send(reply);
                 ++copies;
             }
