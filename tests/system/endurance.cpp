@@ -167,7 +167,8 @@ TEST_F(Endurance, RunnerStaysLevelAndReadsNothingWrong)
         EXPECT_LE(now.threads, warm.threads);
         EXPECT_LE(now.descriptors, warm.descriptors);
     }
-    EXPECT_GT(m_tcp.Get(kRegisters, Station::kPageCount), 2000);
+    // Nearly every click opens the other page, however many the machine could send in the time.
+    EXPECT_GT(m_tcp.Get(kRegisters, Station::kPageCount), m_clicks * 9 / 10);
     EXPECT_EQ(runner->Terminate(), EXIT_SUCCESS);
 }
 
