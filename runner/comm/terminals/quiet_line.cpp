@@ -55,21 +55,28 @@ void QuietLine::OnHeard(TurnClock::Clock::time_point now)
         Distrust();
 }
 
-void QuietLine::OnRequest(std::ptrdiff_t bytes)
+void QuietLine::OnRequest(std::ptrdiff_t bytes, TurnClock::Clock::time_point writing)
 {
     m_isRequestOut = true;
     m_requestBytes = bytes;
+    m_writing = writing;
     m_asked = m_clock.Now();
 }
 
 bool QuietLine::AfterReply(std::ptrdiff_t bytes)
 {
-    if (m_trust != Trust::None && CameTooSoon(bytes)) {
+    const Timing timing = m_trust == Trust::None ? Timing::InTime : TimingOf(bytes);
+    if (timing == Timing::TooSoon) {
         // A line that has shown that it keeps to its speed cannot have carried the reply yet. One
         // that is still proving it is believed, as the long silence lets it be.
         const bool keepsToItsSpeed = m_trust != Trust::Proving;
         Distrust();
         if (keepsToItsSpeed)
+            return false;
+    } else if (timing == Timing::Unsure) {
+        // The terminal was held after writing the request, so the reply tells nothing of the
+        // line. While the line has shown that it keeps to its speed, it might be a copy.
+        if (m_trust != Trust::Proving)
             return false;
     } else if (m_trust == Trust::Proving) {
         const TurnClock::Clock::duration answer = m_heard - m_asked - Crossing(bytes);
@@ -110,11 +117,18 @@ std::chrono::microseconds QuietLine::Crossing(std::ptrdiff_t replyBytes) const
 // at its quickest while the line proved itself: a copy may come after the line's time, but before
 // the reply of a PLC that takes a while. Without the gap, the long silence keeps such copies away,
 // and a PLC that has become quicker is not taken for one that repeats itself.
-bool QuietLine::CameTooSoon(std::ptrdiff_t replyBytes) const
+//
+// The request went out between the start of its write and the moment the terminal noted it. A
+// reply too soon even from the start is too soon; one too soon only from that moment is unsure:
+// the terminal's thread was held in between, as a busy machine may hold it for milliseconds.
+QuietLine::Timing QuietLine::TimingOf(std::ptrdiff_t replyBytes) const
 {
     const auto answer = m_trust == Trust::Earned ? m_quickestAnswer : m_quickestAnswer.zero();
-    return (m_heard - m_asked) * 100
-        < Crossing(replyBytes) * (100 - kClockTolerancePercent) + answer * kShareOfQuickestAnswer;
+    const auto least =
+        Crossing(replyBytes) * (100 - kClockTolerancePercent) + answer * kShareOfQuickestAnswer;
+    if ((m_heard - m_writing) * 100 < least)
+        return Timing::TooSoon;
+    return (m_heard - m_asked) * 100 < least ? Timing::Unsure : Timing::InTime;
 }
 
 std::chrono::microseconds QuietLine::SilenceAfterReply() const

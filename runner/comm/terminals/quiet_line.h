@@ -43,7 +43,9 @@ private:
 /// line, and the PLC have answered in half the time that it took at its quickest while the line
 /// proved itself, answers nothing: it must be a copy of an earlier one. Such a copy, or bytes out
 /// of turn, take the gap away for good, though replies are still judged by the line's speed. A port
-/// that passes replies on faster than its speed, as a pseudo-terminal does, so never earns it.
+/// that passes replies on faster than its speed, as a pseudo-terminal does, so never earns it. A
+/// reply that seems too soon only because the terminal was held after writing its request counts
+/// neither way, and is not taken while the line is judged by its speed.
 class QuietLine {
 public:
     enum class Need : bool {
@@ -60,8 +62,8 @@ public:
     /// Bytes have been heard since `now`. While no request is out they are out of turn.
     void OnHeard(TurnClock::Clock::time_point now);
 
-    /// A request of so many bytes has gone out.
-    void OnRequest(std::ptrdiff_t bytes);
+    /// A request of so many bytes has gone out, written from `writing` on.
+    void OnRequest(std::ptrdiff_t bytes, TurnClock::Clock::time_point writing);
 
     /// A whole reply of so many bytes has come, good or refused, with the last bytes heard. False
     /// when it came too soon to answer the request, which is then still waited for.
@@ -83,9 +85,15 @@ private:
         None,    ///< for the rest of the run, or for want of a speed to judge by
     };
 
+    enum class Timing {
+        InTime,
+        Unsure, ///< too soon only because the terminal was held after writing the request
+        TooSoon,
+    };
+
     void Distrust();
     std::chrono::microseconds Crossing(std::ptrdiff_t replyBytes) const;
-    bool CameTooSoon(std::ptrdiff_t replyBytes) const;
+    Timing TimingOf(std::ptrdiff_t replyBytes) const;
     std::chrono::microseconds SilenceAfterReply() const;
     void Await(std::chrono::microseconds silence);
 
@@ -98,11 +106,12 @@ private:
     TurnClock::Clock::duration m_quickestAnswer = TurnClock::Clock::duration::max();
     bool m_isRequestOut = false;
     std::ptrdiff_t m_requestBytes = 0;
-    std::ptrdiff_t m_replyBytes = 0;        // of the last reply
-    TurnClock::Clock::time_point m_asked{}; // when the last request went out
-    TurnClock::Clock::time_point m_heard{}; // the last byte
-    TurnClock::Clock::time_point m_since{}; // the reply or the loss that is waited after
-    std::chrono::microseconds m_needed{};   // of silence
+    std::ptrdiff_t m_replyBytes = 0;          // of the last reply
+    TurnClock::Clock::time_point m_writing{}; // when the last request began to be written
+    TurnClock::Clock::time_point m_asked{};   // and when the terminal noted that it had gone out
+    TurnClock::Clock::time_point m_heard{};   // the last byte
+    TurnClock::Clock::time_point m_since{};   // the reply or the loss that is waited after
+    std::chrono::microseconds m_needed{};     // of silence
 };
 
 } // namespace tessaro::runner

@@ -193,11 +193,12 @@ void RnTerm::Send(const QByteArray& frame, Exchange exchange)
     if (m_hearsReplies == HearsReplies::Yes)
         m_device->FlushDeviceInput();
 
+    const TurnClock::Clock::time_point writing = m_quiet.Now();
     // The values that answer a deaf terminal's read could only end up in the listener's blocks.
     if (m_hearsReplies == HearsReplies::Yes || exchange.isWrite)
         m_device->Write(frame);
 
-    m_quiet.OnRequest(frame.size());
+    m_quiet.OnRequest(frame.size(), writing);
     m_stats.RecordRequest();
     m_errorCounted = false;
     m_lastWasRead = !exchange.isWrite;
