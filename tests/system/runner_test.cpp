@@ -410,6 +410,8 @@ struct PacedPlc {
 // next request, not the long silence of 50 ms and the reply's 15.6 ms; load can only lengthen
 // either. Once the PLC sends each reply again 20 ms after it, a copy taken for another range's
 // reply would show on the PLC of channel 1, to which steps copy the first register of every range.
+// One copy may be taken where the PLC's next reply comes late, as a busy machine can make it, but
+// none after it: that reply then comes too soon or out of turn, and the gap is gone.
 //
 // Both rest on the line model keeping the line's time: starved of the processor, it hands frames
 // over late and in bunches, and what Runner makes of them tells nothing. Once the gap is lost, a
@@ -446,7 +448,7 @@ TEST_F(RunnerProgram, AHealthySerialLineIsReadAtItsPaceAndOneThatRepeatsShowsNoO
     };
     for (int tries = 1; tries <= kTries; ++tries) {
         if (tries > 1) {
-            m_runner->Terminate();
+            EXPECT_EQ(m_runner->Terminate(), m_exitCode);
             serial.reset();
             serial.emplace(m_folder.Path());
             m_plc.TakeRequests();
@@ -455,7 +457,8 @@ TEST_F(RunnerProgram, AHealthySerialLineIsReadAtItsPaceAndOneThatRepeatsShowsNoO
         const Clock::time_point start = Clock::now();
         LaunchAndWaitForPage();
 
-        // The silence from each reply's delivery to the next request, from the 60th on.
+        // The silence from each reply's delivery to the next request, from the 60th on: three in
+        // four are the gap.
         const bool healthy = WaitUntil([&] { return line.Deliveries().size() >= 20 * kRanges; });
         const std::vector<PeerRequest> requests = serial->plc.Requests();
         const std::vector<Clock::time_point> deliveries = line.Deliveries();
@@ -465,8 +468,9 @@ TEST_F(RunnerProgram, AHealthySerialLineIsReadAtItsPaceAndOneThatRepeatsShowsNoO
         std::vector<Clock::duration> silences;
         for (std::size_t i = 6 * kRanges; i + 1 < requests.size() && i < deliveries.size(); ++i)
             silences.push_back(requests[i + 1].time - deliveries[i]);
-        std::ranges::nth_element(silences, silences.begin() + std::ssize(silences) / 2);
-        ASSERT_LE(silences[silences.size() / 2], 25ms);
+        const auto thirdQuartile = silences.begin() + std::ssize(silences) * 3 / 4;
+        std::ranges::nth_element(silences, thirdQuartile);
+        ASSERT_LE(*thirdQuartile, 25ms);
 
         line.CopyReplies(20ms);
         const Clock::time_point copying = Clock::now();
@@ -489,7 +493,7 @@ TEST_F(RunnerProgram, AHealthySerialLineIsReadAtItsPaceAndOneThatRepeatsShowsNoO
         return;
     }
     FAIL() << "In each of " << kTries << " tries the line model handed a frame over at least "
-           << std::chrono::duration<double, std::milli>(leastLate).count()
+           << std::chrono::duration_cast<std::chrono::milliseconds>(leastLate).count()
            << " ms late: the machine is too busy to judge the line";
 }
 
