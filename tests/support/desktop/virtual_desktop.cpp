@@ -38,6 +38,21 @@ VirtualDesktop::VirtualDesktop(Size screen)
         if (line.isEmpty())
             qFatal("The window manager did not start");
     }
+    SettleKeyboard();
+}
+
+// The first key that xdotool sends switches the server to xdotool's own keyboard device, which
+// tells every client that the keyboard map changed. Openbox then drops its key bindings and takes
+// them again, and a key pressed meanwhile goes to the window instead: an alt+F4 would close
+// nothing. So that happens here, before any window is open. Openbox handles what it is told in
+// order, so once it has taken the number of desktops asked after that key, it has its bindings
+// back.
+void VirtualDesktop::SettleKeyboard() const
+{
+    Xdotool({"key", "shift"});
+    Xdotool({"set_num_desktops", "1"});
+    EXPECT_TRUE(WaitUntil([this] { return Xdotool({"get_num_desktops"}) == "1"; }))
+        << "The window manager did not catch up with the keyboard";
 }
 
 std::unique_ptr<ChildProcess> VirtualDesktop::Start(const QString& program) const

@@ -64,6 +64,7 @@ public:
     void Type(const QString& text) const;
 
 private:
+    void SettleKeyboard() const;
     QByteArray Run(const QString& tool, const QStringList& arguments) const;
     QString Xdotool(const QStringList& arguments) const;
 
