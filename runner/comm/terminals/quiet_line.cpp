@@ -79,7 +79,7 @@ bool QuietLine::AfterReply(std::ptrdiff_t bytes)
         if (m_trust != Trust::Proving)
             return false;
     } else if (m_trust == Trust::Proving) {
-        const TurnClock::Clock::duration answer = m_heard - m_asked - Crossing(bytes);
+        const TurnClock::Clock::duration answer = m_heard - m_writing - Crossing(bytes);
         m_quickestAnswer = std::clamp(answer, answer.zero(), m_quickestAnswer);
         if (++m_timelyReplies == kRepliesToEarn)
             m_trust = Trust::Earned;

@@ -207,9 +207,10 @@ void RnTerm::Send(const QByteArray& frame, Exchange exchange)
 
 void RnTerm::TerminalReceive()
 {
-    const std::lock_guard lock(m_mutex);
-    // Taken first, so that a clock moved on once the bytes have gone cannot make them heard later.
+    // Taken first, so that neither a clock moved on once the bytes have come nor the lock, which a
+    // request being sent holds, can make them heard later.
     const TurnClock::Clock::time_point now = m_quiet.Now();
+    const std::lock_guard lock(m_mutex);
     const QByteArray bytes = m_device->Read();
     if (bytes.isEmpty())
         return;

@@ -18,8 +18,8 @@ struct HeldTerminal {
         const TurnClock::Clock::time_point writing = quiet.Now();
         clock.Pass(held);
         quiet.OnRequest(8, writing);
-        clock.Pass(after - held);
-        quiet.OnHeard(quiet.Now());
+        clock.Pass(std::max(after - held, 0ms));
+        quiet.OnHeard(writing + after); // as the bytes came, though the terminal was held
         const bool taken = quiet.AfterReply(15);
         if (!taken)
             quiet.AfterLoss(0ms);
@@ -41,26 +41,29 @@ struct HeldTerminal {
 
 // The terminal held for 10 ms between writing a request and noting it: a reply in the line's time
 // seems to come too soon, but only because of the hold. It is not held against the line, which
-// earns the gap with thirty other replies and keeps it. While the line has the gap such a reply is
-// not taken, as it might be a copy; one that would come too soon without the hold still is a copy.
+// earns the gap with the others and keeps it. While the line has the gap such a reply is not
+// taken, as it might be a copy; one that would come too soon without the hold still is a copy,
+// even when it comes while the terminal is held.
 TEST(QuietLine, ATerminalHeldAfterWritingARequestIsNotTakenForALineTooQuick)
 {
     struct Case {
         const char* name;
         int before; // replies in the line's time
         std::chrono::milliseconds after;
+        std::chrono::milliseconds held;
         bool taken;
         bool keepsTheGap;
     };
     const Case cases[] = {
-        {"while the line proves itself", 15, 29ms, true, true},
-        {"once it has earned the gap", 30, 29ms, false, true},
-        {"a copy, once it has earned the gap", 30, 15ms, false, false},
+        {"while the line proves itself", 15, 29ms, 10ms, true, true},
+        {"once it has earned the gap", 30, 29ms, 10ms, false, true},
+        {"a copy, once it has earned the gap", 30, 15ms, 10ms, false, false},
+        {"a copy while the terminal is held longer", 30, 15ms, 30ms, false, false},
     };
     for (const Case& c : cases) {
         HeldTerminal terminal;
         terminal.Exchanges(c.before);
-        EXPECT_EQ(terminal.Exchange(c.after, 10ms), c.taken) << c.name;
+        EXPECT_EQ(terminal.Exchange(c.after, c.held), c.taken) << c.name;
         terminal.Exchanges(31 - c.before);
         EXPECT_EQ(terminal.silence == HeldTerminal::kGap, c.keepsTheGap) << c.name;
     }
